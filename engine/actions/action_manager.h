@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs actions on nodes. A node's actions run side by side, stepped in the
+// order they were added. A node's actions start paused when the node is not
+// running yet, and go on once it enters the running scene.
+class ActionManager {
+ public:
+  ActionManager();
+  ~ActionManager();
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+
+  void addAction(Action* action, Node* target, bool paused);
+  // Each removal stops the action first (its stop hook runs).
+  void removeAllActionsFromTarget(Node* target);
+  void removeAction(Action* action);
+  void removeActionByTag(int tag, Node* target);
+  void removeAllActionsByTag(int tag, Node* target);
+  void removeAllActions();
+  Action* getActionByTag(int tag, const Node* target) const;
+  size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  size_t getNumberOfRunningActionsByTag(const Node* target, int tag) const;
+  size_t totalActionCount() const;
+
+  void pauseTarget(Node* target);
+  void resumeTarget(Node* target);
+  bool isTargetPaused(const Node* target) const;
+
+  void update(float dt);
+
+ private:
+  struct Entry;
+  Entry* find(const Node* target) const;
+  void stopAndDrop(Entry& entry, size_t index);
+  void compact();
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::unordered_map<const Node*, Entry*> byTarget_;
+  int updateDepth_ = 0;
+};
+
+}  // namespace engine

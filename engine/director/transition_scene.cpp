@@ -1,0 +1,85 @@
+#include "engine/director/transition_scene.h"
+
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+
+namespace engine {
+
+TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
+  auto* transition = new TransitionScene();
+  if (!transition->initWithDuration(duration, incoming)) {
+    transition->release();
+    return nullptr;
+  }
+  transition->autorelease();
+  return transition;
+}
+
+bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
+  if (!incoming || !Scene::init()) return false;
+  duration_ = duration > 0 ? duration : 0;
+  inScene_ = incoming;
+  Director* director = Director::getInstance();
+  outScene_ = director->getRunningScene();
+  if (!outScene_ || outScene_ == inScene_) {
+    // Nothing runs yet: fade from an empty scene, entered at once.
+    outScene_ = Scene::create();
+    outScene_->onEnter();
+  }
+  return true;
+}
+
+void TransitionScene::onEnter() {
+  Scene::onEnter();
+  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  outScene_->onExitTransitionDidStart();
+  inScene_->onEnter();
+}
+
+void TransitionScene::onExit() {
+  Scene::onExit();
+  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  outScene_->onExit();
+  inScene_->onEnterTransitionDidFinish();
+}
+
+void TransitionScene::cleanup() {
+  Scene::cleanup();
+  if (outScene_) outScene_->cleanup();
+}
+
+void TransitionScene::hideOutShowIn() {
+  inScene_->setVisible(true);
+  outScene_->setVisible(false);
+}
+
+void TransitionScene::finish() {
+  if (finished_) return;
+  finished_ = true;
+  inScene_->setVisible(true);
+  inScene_->setPosition(0, 0);
+  inScene_->setScale(1.0f);
+  inScene_->setRotation(0);
+  outScene_->setVisible(false);
+  outScene_->setPosition(0, 0);
+  outScene_->setScale(1.0f);
+  outScene_->setRotation(0);
+  // Hand over on the next frame, outside whatever action called finish().
+  RefPtr<Scene> incoming = inScene_;
+  scheduleOnce([incoming](float) { Director::getInstance()->finishTransition(incoming.get()); },
+               0, "transition.finish");
+}
+
+void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+  if (!isVisible()) return;
+  if (isInSceneOnTop()) {
+    outScene_->visit(renderer, parentToWorld);
+    inScene_->visit(renderer, parentToWorld);
+  } else {
+    inScene_->visit(renderer, parentToWorld);
+    outScene_->visit(renderer, parentToWorld);
+  }
+  Scene::visit(renderer, parentToWorld);
+}
+
+}  // namespace engine

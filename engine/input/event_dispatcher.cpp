@@ -1,0 +1,196 @@
+#include "engine/input/event_dispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/director/director.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+// Numbers every node of the tree in draw order (children below zero first,
+// then the node, then the rest).
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
+  node->sortAllChildren();
+  const auto& children = node->getChildren();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    numberInDrawOrder(children[i], order);
+  order.emplace(node, order.size());
+  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
+}
+
+}  // namespace
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+  auto* listener = new EventListenerTouchOneByOne();
+  listener->autorelease();
+  return listener;
+}
+
+bool EventListenerTouchOneByOne::hasClaimed(int touchId) const {
+  return std::find(claimed_.begin(), claimed_.end(), touchId) != claimed_.end();
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+  auto* listener = new EventListenerTouchAllAtOnce();
+  listener->autorelease();
+  return listener;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+  auto* listener = new EventListenerKeyboard();
+  listener->autorelease();
+  return listener;
+}
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+  if (!listener || !node || listener->registered_) return;
+  listener->node_ = node;
+  listener->registered_ = true;
+  listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+  if (!listener || listener->registered_) return;
+  listener->node_ = nullptr;
+  listener->fixedPriority_ = priority;
+  listener->registered_ = true;
+  listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  if (!listener) return;
+  listener->registered_ = false;
+  std::erase_if(listeners_, [listener](const auto& l) { return l.get() == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+  for (auto& listener : listeners_)
+    if (listener->node_ == node) listener->registered_ = false;
+  std::erase_if(listeners_, [](const auto& l) { return !l->registered_; });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+  for (auto& listener : listeners_) listener->registered_ = false;
+  listeners_.clear();
+}
+
+size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
+
+bool EventDispatcher::isListening(const EventListener* listener) const {
+  if (!listener->registered_ || !listener->enabled_) return false;
+  return !listener->node_ || listener->node_->isRunning();
+}
+
+std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
+  std::unordered_map<const Node*, size_t> drawOrder;
+  if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder);
+
+  std::vector<EventListener*> early, graph, late;
+  for (const auto& listener : listeners_) {
+    if (listener->kind() != kind) continue;
+    if (listener->node_) {
+      if (drawOrder.count(listener->node_)) graph.push_back(listener.get());
+    } else {
+      (listener->fixedPriority_ < 0 ? early : late).push_back(listener.get());
+    }
+  }
+  auto byPriority = [](const EventListener* a, const EventListener* b) {
+    return a->getFixedPriority() < b->getFixedPriority();
+  };
+  std::stable_sort(early.begin(), early.end(), byPriority);
+  std::stable_sort(late.begin(), late.end(), byPriority);
+  // Topmost first; listeners of one node keep the order they were added in.
+  std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+    return drawOrder.at(a->node_) > drawOrder.at(b->node_);
+  });
+  early.insert(early.end(), graph.begin(), graph.end());
+  early.insert(early.end(), late.begin(), late.end());
+  return early;
+}
+
+void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
+  if (!enabled_ || touches.empty()) return;
+  std::vector<Touch*> remaining = touches;
+  dispatchOneByOne(phase, remaining);
+  if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining);
+}
+
+void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches) {
+  std::vector<RefPtr<EventListener>> listeners;
+  for (EventListener* l : orderedListeners(EventListener::Kind::TouchOneByOne))
+    listeners.emplace_back(l);
+
+  std::vector<Touch*> unswallowed;
+  for (Touch* touch : touches) {
+    bool swallowed = false;
+    Event event;
+    for (auto& base : listeners) {
+      auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
+      const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+      if (phase == TouchPhase::Began) {
+        if (!enabled_ || !isListening(listener) || !listener->onTouchBegan) continue;
+        if (!listener->onTouchBegan(touch, &event)) {
+          if (event.isStopped()) break;
+          continue;
+        }
+        listener->claimed_.push_back(touch->getId());
+      } else {
+        if (!listener->hasClaimed(touch->getId())) continue;
+        if (ending) std::erase(listener->claimed_, touch->getId());
+        if (!enabled_ || !isListening(listener)) continue;
+        auto& handler = phase == TouchPhase::Moved  ? listener->onTouchMoved
+                        : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                     : listener->onTouchCancelled;
+        if (handler) handler(touch, &event);
+      }
+      if (listener->isSwallowTouches()) {
+        swallowed = true;
+        break;
+      }
+      if (event.isStopped()) break;
+    }
+    if (!swallowed) unswallowed.push_back(touch);
+  }
+  touches = std::move(unswallowed);
+}
+
+void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches) {
+  std::vector<RefPtr<EventListener>> listeners;
+  for (EventListener* l : orderedListeners(EventListener::Kind::TouchAllAtOnce))
+    listeners.emplace_back(l);
+  Event event;
+  for (auto& base : listeners) {
+    if (!enabled_ || !isListening(base.get())) continue;
+    auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base.get());
+    auto& handler = phase == TouchPhase::Began   ? listener->onTouchesBegan
+                    : phase == TouchPhase::Moved ? listener->onTouchesMoved
+                    : phase == TouchPhase::Ended ? listener->onTouchesEnded
+                                                 : listener->onTouchesCancelled;
+    if (handler) handler(touches, &event);
+    if (event.isStopped()) break;
+  }
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+  if (!enabled_) return;
+  std::vector<RefPtr<EventListener>> listeners;
+  for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard)) listeners.emplace_back(l);
+  Event event;
+  for (auto& base : listeners) {
+    if (!enabled_ || !isListening(base.get())) continue;
+    auto* listener = static_cast<EventListenerKeyboard*>(base.get());
+    auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+    if (handler) handler(key, &event);
+    if (event.isStopped()) break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/input/event_listener.h"
+
+namespace engine {
+
+class Node;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// Delivers touches and keys to listeners, topmost first: listeners with a
+// negative fixed priority, then scene-graph listeners in reverse draw order,
+// then the other fixed priorities. Scene-graph listeners hear only while their
+// node runs in the running scene. The global switch drops every event while
+// off (transitions and leaving presses use it).
+class EventDispatcher {
+ public:
+  EventDispatcher();
+  ~EventDispatcher();
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(Node* node);
+  void removeAllEventListeners();
+  size_t listenerCount() const;
+
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
+
+  // `touches` carry design-space locations; ids identify fingers across phases.
+  void dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches);
+  void dispatchKey(KeyCode key, bool pressed);
+
+ private:
+  std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
+  bool isListening(const EventListener* listener) const;
+  void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches);
+  void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
+
+  std::vector<RefPtr<EventListener>> listeners_;
+  bool enabled_ = true;
+};
+
+}  // namespace engine

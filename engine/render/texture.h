@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+// An image in GL memory, premultiplied alpha. A texture that could not be
+// loaded is a placeholder of the size the placeholder table gives.
+class Texture2D : public Ref {
+ public:
+  // From RGBA8 pixels, rows bottom-up or top-down as `topDown` says;
+  // `premultiplied` tells whether the colour is already multiplied by alpha.
+  static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height,
+                                   bool premultiplied, bool topDown = true);
+
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
+  Size getContentSize() const { return {float(width_), float(height_)}; }
+  // The GL name (0 when there is no GL context, as in pure logic tests).
+  uint32_t getName() const { return name_; }
+  bool isPlaceholder() const { return placeholder_; }
+  const std::string& getPath() const { return path_; }
+  void setAntiAliasTexParameters();
+  void setAliasTexParameters();
+
+ protected:
+  Texture2D() = default;
+  ~Texture2D() override;
+  friend class TextureCache;
+
+  int width_ = 0;
+  int height_ = 0;
+  uint32_t name_ = 0;
+  bool placeholder_ = false;
+  std::string path_;
+};
+
+}  // namespace engine
