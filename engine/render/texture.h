@@ -15,8 +15,8 @@ class Texture2D : public Ref {
  public:
   // From RGBA8 pixels, rows bottom-up or top-down as `topDown` says;
   // `premultiplied` tells whether the colour is already multiplied by alpha.
-  static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height,
-                                   bool premultiplied, bool topDown = true);
+  static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
+                                   bool topDown = true);
 
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }
