@@ -27,15 +27,22 @@ Sink gSink;
 
 const char* levelName(Level level) {
   switch (level) {
-    case Level::Debug: return "D";
-    case Level::Info: return "I";
-    case Level::Warning: return "W";
-    case Level::Error: return "E";
+    case Level::Debug:
+      return "D";
+    case Level::Info:
+      return "I";
+    case Level::Warning:
+      return "W";
+    case Level::Error:
+      return "E";
+    case Level::Off:
+      return "-";
   }
   return "?";
 }
 
-void vwrite(Level level, const char* tag, const char* format, va_list args) {
+__attribute__((format(printf, 3, 0))) void vwrite(Level level, const char* tag, const char* format,
+                                                  va_list args) {
   char buffer[2048];
   std::vsnprintf(buffer, sizeof buffer, format, args);
   std::lock_guard lock(logMutex());
@@ -53,12 +60,12 @@ void write(Level level, const char* tag, const char* format, ...) {
   va_end(args);
 }
 
-#define ENGINE_DEFINE_LOG(name, level)                      \
-  void name(const char* tag, const char* format, ...) {     \
-    va_list args;                                           \
-    va_start(args, format);                                 \
-    vwrite(level, tag, format, args);                       \
-    va_end(args);                                           \
+#define ENGINE_DEFINE_LOG(name, level)                  \
+  void name(const char* tag, const char* format, ...) { \
+    va_list args;                                       \
+    va_start(args, format);                             \
+    vwrite(level, tag, format, args);                   \
+    va_end(args);                                       \
   }
 ENGINE_DEFINE_LOG(debug, Level::Debug)
 ENGINE_DEFINE_LOG(info, Level::Info)

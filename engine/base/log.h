@@ -5,11 +5,12 @@
 
 namespace engine::log {
 
-enum class Level { Debug, Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Error, Off };
 
 // printf-style logging with a compile-time format: outside text (file names,
 // host strings) always goes in as an argument, never as the format itself.
-void write(Level level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void write(Level level, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // Plain printf-style wrappers keep the format checks at the call sites.
 void debug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));

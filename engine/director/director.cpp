@@ -24,9 +24,12 @@ Director* Director::getInstance() {
   return gInstance;
 }
 
-Director* Director::peekInstance() { return gInstance; }
+Director* Director::peekInstance() {
+  return gInstance;
+}
 
 void Director::resetInstance() {
+  AutoreleasePool::instance().drain();
   if (!gInstance) return;
   gInstance->shutdown();
   AutoreleasePool::instance().drain();
@@ -45,7 +48,9 @@ Director::~Director() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-void Director::setView(View* view) { view_ = view; }
+void Director::setView(View* view) {
+  view_ = view;
+}
 
 Size Director::getWinSize() const {
   if (!view_) return {768, 1024};
@@ -125,11 +130,17 @@ void Director::popToRootScene() {
   popScene();
 }
 
-void Director::end() { purgePending_ = true; }
+void Director::end() {
+  purgePending_ = true;
+}
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+  paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+  paused_ = false;
+}
 
 void Director::setNextScene() {
   RefPtr<Scene> next = std::move(nextScene_);

@@ -126,8 +126,12 @@ size_t Scheduler::timerCount() const {
                        [](const auto& timer) { return !timer->cancelled; });
 }
 
-void Scheduler::pauseTarget(Ref* target) { paused_[target] = true; }
-void Scheduler::resumeTarget(Ref* target) { paused_[target] = false; }
+void Scheduler::pauseTarget(Ref* target) {
+  paused_[target] = true;
+}
+void Scheduler::resumeTarget(Ref* target) {
+  paused_[target] = false;
+}
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
   auto it = paused_.find(target);

@@ -66,8 +66,8 @@ void TransitionScene::finish() {
   outScene_->setRotation(0);
   // Hand over on the next frame, outside whatever action called finish().
   RefPtr<Scene> incoming = inScene_;
-  scheduleOnce([incoming](float) { Director::getInstance()->finishTransition(incoming.get()); },
-               0, "transition.finish");
+  scheduleOnce([incoming](float) { Director::getInstance()->finishTransition(incoming.get()); }, 0,
+               "transition.finish");
 }
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

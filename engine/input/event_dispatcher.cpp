@@ -48,7 +48,9 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+  removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node || listener->registered_) return;
@@ -82,7 +84,9 @@ void EventDispatcher::removeAllEventListeners() {
   listeners_.clear();
 }
 
-size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
+size_t EventDispatcher::listenerCount() const {
+  return listeners_.size();
+}
 
 bool EventDispatcher::isListening(const EventListener* listener) const {
   if (!listener->registered_ || !listener->enabled_) return false;
@@ -91,7 +95,8 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
   std::unordered_map<const Node*, size_t> drawOrder;
-  if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder);
+  if (Scene* scene = Director::getInstance()->getRunningScene())
+    numberInDrawOrder(scene, drawOrder);
 
   std::vector<EventListener*> early, graph, late;
   for (const auto& listener : listeners_) {
@@ -146,7 +151,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& to
         if (!listener->hasClaimed(touch->getId())) continue;
         if (ending) std::erase(listener->claimed_, touch->getId());
         if (!enabled_ || !isListening(listener)) continue;
-        auto& handler = phase == TouchPhase::Moved  ? listener->onTouchMoved
+        auto& handler = phase == TouchPhase::Moved   ? listener->onTouchMoved
                         : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                      : listener->onTouchCancelled;
         if (handler) handler(touch, &event);
@@ -182,7 +187,8 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   if (!enabled_) return;
   std::vector<RefPtr<EventListener>> listeners;
-  for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard)) listeners.emplace_back(l);
+  for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard))
+    listeners.emplace_back(l);
   Event event;
   for (auto& base : listeners) {
     if (!enabled_ || !isListening(base.get())) continue;

@@ -8,7 +8,8 @@ namespace engine {
 class Touch {
  public:
   Touch() = default;
-  Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
+  Touch(int id, Vec2 location)
+      : id_(id), location_(location), previous_(location), start_(location) {}
 
   int getId() const { return id_; }
   Vec2 getLocation() const { return location_; }

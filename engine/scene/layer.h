@@ -12,7 +12,6 @@ class Layer : public Node {
   Layer() = default;
   static Layer* create();
   bool init() override;
-
 };
 
 }  // namespace engine

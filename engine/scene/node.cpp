@@ -35,17 +35,27 @@ Node::~Node() {
   }
 }
 
-Node* Node::create() { return createInitialized<Node>(); }
+Node* Node::create() {
+  return createInitialized<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
-Scheduler& Node::scheduler() const { return *Director::getInstance()->getScheduler(); }
+Scheduler& Node::scheduler() const {
+  return *Director::getInstance()->getScheduler();
+}
 
-ActionManager& Node::actionManager() const { return *Director::getInstance()->getActionManager(); }
+ActionManager& Node::actionManager() const {
+  return *Director::getInstance()->getActionManager();
+}
 
 // --- hierarchy ------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
   if (!child || child == this) return;
@@ -171,7 +181,9 @@ void Node::setContentSize(const Size& size) {
   onTransformChanged();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+  setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
   scaleX_ = scaleX;
@@ -179,9 +191,13 @@ void Node::setScale(float scaleX, float scaleY) {
   onTransformChanged();
 }
 
-void Node::setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
+void Node::setScaleX(float scaleX) {
+  setScale(scaleX, scaleY_);
+}
 
-void Node::setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
+void Node::setScaleY(float scaleY) {
+  setScale(scaleX_, scaleY);
+}
 
 void Node::setRotation(float degrees) {
   rotation_ = degrees;
@@ -221,7 +237,9 @@ AffineTransform Node::getNodeToAncestorTransform(const Node* ancestor) const {
   return t;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const { return getNodeToAncestorTransform(nullptr); }
+AffineTransform Node::getNodeToWorldTransform() const {
+  return getNodeToAncestorTransform(nullptr);
+}
 
 AffineTransform Node::getWorldToNodeTransform() const {
   return getNodeToWorldTransform().inverse();
@@ -336,15 +354,25 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  actionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+  actionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+  actionManager().removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+  actionManager().removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+  return actionManager().getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
   return actionManager().getNumberOfRunningActionsInTarget(this);
@@ -356,9 +384,13 @@ size_t Node::getNumberOfRunningActionsByTag(int tag) const {
 
 // --- scheduling -----------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this, !running_); }
+void Node::scheduleUpdate() {
+  scheduler().scheduleUpdate(this, !running_);
+}
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -371,11 +403,17 @@ void Node::scheduleOnce(Callback callback, float delay, const std::string& key) 
   scheduler().scheduleOnce(std::move(callback), this, key, delay, !running_);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+  scheduler().unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+  return scheduler().isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+  scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
   scheduler().pauseTarget(this);

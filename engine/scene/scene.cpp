@@ -14,7 +14,9 @@ void applyScreenDefaults(Node& node) {
 
 }  // namespace
 
-Scene* Scene::create() { return createInitialized<Scene>(); }
+Scene* Scene::create() {
+  return createInitialized<Scene>();
+}
 
 bool Scene::init() {
   if (!Node::init()) return false;
@@ -22,7 +24,9 @@ bool Scene::init() {
   return true;
 }
 
-Layer* Layer::create() { return createInitialized<Layer>(); }
+Layer* Layer::create() {
+  return createInitialized<Layer>();
+}
 
 bool Layer::init() {
   if (!Node::init()) return false;

@@ -10,7 +10,6 @@ class Scene : public Node {
   Scene() = default;
   static Scene* create();
   bool init() override;
-
 };
 
 }  // namespace engine

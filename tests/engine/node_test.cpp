@@ -132,7 +132,9 @@ struct TransformCase {
   Rect expectedBox;
 };
 
-void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TransformCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BoundingBoxTest : public EngineTest, public ::testing::WithParamInterface<TransformCase> {};
 
@@ -155,15 +157,27 @@ TEST_P(BoundingBoxTest, BoxInParentSpace) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundingBoxTest,
     ::testing::Values(
-        TransformCase{"centred", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false, {80, 90, 40, 20}},
+        TransformCase{
+            "centred", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false, {80, 90, 40, 20}},
         TransformCase{"corner", {100, 100}, {0, 0}, {40, 20}, 1, 1, 0, false, {100, 100, 40, 20}},
-        TransformCase{"scaled", {0, 0}, {0.5f, 0.5f}, {40, 20}, 2, 0.5f, 0, false, {-40, -5, 80, 10}},
-        TransformCase{"negative scale", {0, 0}, {0, 0}, {40, 20}, -1, 1, 0, false, {-40, 0, 40, 20}},
+        TransformCase{
+            "scaled", {0, 0}, {0.5f, 0.5f}, {40, 20}, 2, 0.5f, 0, false, {-40, -5, 80, 10}},
+        TransformCase{
+            "negative scale", {0, 0}, {0, 0}, {40, 20}, -1, 1, 0, false, {-40, 0, 40, 20}},
         TransformCase{"rotated 90 cw", {0, 0}, {0, 0}, {40, 20}, 1, 1, 90, false, {0, -40, 20, 40}},
-        TransformCase{"zero scale", {50, 50}, {0.5f, 0.5f}, {40, 20}, 0, 0, 0, false, {50, 50, 0, 0}},
-        TransformCase{"ignore anchor", {10, 10}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {10, 10, 40, 20}},
-        TransformCase{"ignore anchor scaled about centre", {0, 0}, {0.5f, 0.5f}, {100, 100}, 1, 0.8f, 0,
-                      true, {0, 10, 100, 80}}),
+        TransformCase{
+            "zero scale", {50, 50}, {0.5f, 0.5f}, {40, 20}, 0, 0, 0, false, {50, 50, 0, 0}},
+        TransformCase{
+            "ignore anchor", {10, 10}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {10, 10, 40, 20}},
+        TransformCase{"ignore anchor scaled about centre",
+                      {0, 0},
+                      {0.5f, 0.5f},
+                      {100, 100},
+                      1,
+                      0.8f,
+                      0,
+                      true,
+                      {0, 10, 100, 80}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)
@@ -213,8 +227,7 @@ TEST_F(NodeTest, TallLayoutLayerStillCoversScreen) {
   background->setPosition(384, 512);
   background->setScaleY(1.3f);
   layer->addChild(background);
-  const Rect world =
-      background->getNodeToWorldTransform().applyToRect({0, 0, 768, 1024});
+  const Rect world = background->getNodeToWorldTransform().applyToRect({0, 0, 768, 1024});
   EXPECT_LE(world.minY(), 0);
   EXPECT_GE(world.maxY(), 1024);
   EXPECT_LE(world.minX(), 0);

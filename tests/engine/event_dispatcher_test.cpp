@@ -1,0 +1,172 @@
+#include "engine/input/event_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "test_support.h"
+
+namespace engine {
+namespace {
+
+class EventDispatcherTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene_ = runScene();
+  }
+
+  EventDispatcher& dispatcher() { return *director().getEventDispatcher(); }
+
+  // A one-by-one listener on `node` that logs "<name>.<phase>" and claims when told.
+  EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claim,
+                                     bool swallow) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [this, name, claim](Touch*, Event*) {
+      log_.push_back(name + ".began");
+      return claim;
+    };
+    listener->onTouchMoved = [this, name](Touch*, Event*) { log_.push_back(name + ".moved"); };
+    listener->onTouchEnded = [this, name](Touch*, Event*) { log_.push_back(name + ".ended"); };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    return listener;
+  }
+
+  void tap(Vec2 at = {10, 10}) {
+    Touch touch(1, at);
+    dispatcher().dispatchTouches(TouchPhase::Began, {&touch});
+    touch.moveTo(at + Vec2(1, 1));
+    dispatcher().dispatchTouches(TouchPhase::Moved, {&touch});
+    dispatcher().dispatchTouches(TouchPhase::Ended, {&touch});
+  }
+
+  Node* addNode(Node* parent, int z) {
+    Node* node = Node::create();
+    parent->addChild(node, z);
+    return node;
+  }
+
+  Scene* scene_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(EventDispatcherTest, TopmostListenerHearsFirstAndSwallowingStopsTheRest) {
+  Node* below = addNode(scene_, 0);
+  Node* above = addNode(scene_, 5);
+  listen(below, "below", true, false);
+  listen(above, "above", true, true);
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"above.began", "above.moved", "above.ended"}));
+}
+
+TEST_F(EventDispatcherTest, NonSwallowingClaimsShareTheTouch) {
+  Node* below = addNode(scene_, 0);
+  Node* above = addNode(scene_, 5);
+  listen(below, "below", true, false);
+  listen(above, "above", true, false);
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"above.began", "below.began", "above.moved",
+                                            "below.moved", "above.ended", "below.ended"}));
+}
+
+TEST_F(EventDispatcherTest, RefusedTouchGetsNoMovesOrEnd) {
+  listen(addNode(scene_, 0), "n", false, true);
+  tap();
+  EXPECT_EQ(log_, std::vector<std::string>{"n.began"});
+}
+
+TEST_F(EventDispatcherTest, DrawOrderDecidesAcrossNestingAndNegativeZ) {
+  Node* parent = addNode(scene_, 1);
+  Node* childBelowParent = addNode(parent, -1);
+  Node* childAbove = addNode(parent, 2);
+  Node* later = addNode(scene_, 1);  // same z as parent, added later: drawn after it
+  listen(parent, "parent", false, false);
+  listen(childBelowParent, "belowParent", false, false);
+  listen(childAbove, "childAbove", false, false);
+  listen(later, "later", false, false);
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"later.began", "childAbove.began", "parent.began",
+                                            "belowParent.began"}));
+}
+
+TEST_F(EventDispatcherTest, GlobalSwitchDropsEverythingWhileOff) {
+  listen(addNode(scene_, 0), "n", true, true);
+  dispatcher().setEnabled(false);
+  tap();
+  dispatcher().dispatchKey(KeyCode::Back, false);
+  EXPECT_TRUE(log_.empty());
+  dispatcher().setEnabled(true);
+  tap();
+  EXPECT_EQ(log_.size(), 3u);
+}
+
+TEST_F(EventDispatcherTest, DisabledListenerAndListenerOfNodeOutOfSceneAreSilent) {
+  auto* disabled = listen(addNode(scene_, 0), "disabled", true, false);
+  disabled->setEnabled(false);
+  RefPtr<Node> detached = Node::create();
+  listen(detached.get(), "detached", true, false);
+  tap();
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(EventDispatcherTest, ListenerMaySwitchItselfOffOrRemoveItsNodeDuringDispatch) {
+  Node* node = addNode(scene_, 0);
+  auto* listener = listen(node, "n", true, false);
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    node->removeFromParent();
+    return true;
+  };
+  Node* other = addNode(scene_, -1);
+  auto* second = listen(other, "other", true, false);
+  second->onTouchMoved = [&](Touch*, Event*) {
+    second->setEnabled(false);
+    log_.push_back("other.moved");
+  };
+  tap();
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"other.began", "other.moved"}))
+      << "the removed node's listener and the switched-off one stay silent";
+}
+
+TEST_F(EventDispatcherTest, AllAtOnceListenerGetsWhatNoSwallowingListenerTook) {
+  listen(addNode(scene_, 1), "one", true, true);
+  auto* all = EventListenerTouchAllAtOnce::create();
+  std::vector<int> seen;
+  all->onTouchesBegan = [&](const std::vector<Touch*>& touches, Event*) {
+    for (Touch* t : touches) seen.push_back(t->getId());
+  };
+  dispatcher().addEventListenerWithSceneGraphPriority(all, addNode(scene_, 0));
+  // The one-by-one listener claims every touch: nothing is left.
+  Touch first(1, {0, 0}), second(2, {5, 5});
+  dispatcher().dispatchTouches(TouchPhase::Began, {&first, &second});
+  EXPECT_TRUE(seen.empty());
+  dispatcher().removeAllEventListeners();
+  dispatcher().addEventListenerWithSceneGraphPriority(all, scene_);
+  dispatcher().dispatchTouches(TouchPhase::Began, {&first, &second});
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EventDispatcherTest, KeyboardListenerHearsTheBackKeyOnRelease) {
+  auto* keys = EventListenerKeyboard::create();
+  std::vector<KeyCode> released;
+  keys->onKeyReleased = [&](KeyCode key, Event*) { released.push_back(key); };
+  dispatcher().addEventListenerWithSceneGraphPriority(keys, scene_);
+  dispatcher().dispatchKey(KeyCode::Back, true);
+  dispatcher().dispatchKey(KeyCode::Back, false);
+  EXPECT_EQ(released, std::vector<KeyCode>{KeyCode::Back});
+}
+
+TEST_F(EventDispatcherTest, TouchCarriesPreviousLocation) {
+  Touch touch(7, {10, 20});
+  touch.moveTo({15, 25});
+  EXPECT_EQ(touch.getPreviousLocation(), Vec2(10, 20));
+  EXPECT_EQ(touch.getLocation(), Vec2(15, 25));
+  EXPECT_EQ(touch.getDelta(), Vec2(5, 5));
+  EXPECT_EQ(touch.getStartLocation(), Vec2(10, 20));
+}
+
+}  // namespace
+}  // namespace engine
