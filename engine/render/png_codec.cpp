@@ -30,6 +30,13 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
   return true;
 }
 
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::optional<std::vector<uint8_t>> read = FileUtils::readFile(path);
+  if (!read) return false;
+  bytes = std::move(*read);
+  return true;
+}
+
 bool readPngFile(const std::string& path, Image& image, std::string& error) {
   std::optional<std::vector<uint8_t>> bytes = FileUtils::readFile(path, &error);
   if (!bytes) return false;

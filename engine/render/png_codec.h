@@ -25,4 +25,7 @@ bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha,
 bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
                   bool withAlpha, std::string& error);
 
+// The whole file as bytes; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
 }  // namespace engine

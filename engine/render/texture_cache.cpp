@@ -1,7 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include "engine/base/autorelease_pool.h"
-#include "engine/platform/file_utils.h"
+#include "engine/render/asset_lookup.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/png_codec.h"
 
@@ -14,8 +14,7 @@ TextureCache& TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
   if (Texture2D* cached = getTextureForKey(name)) return cached;
-  FileUtils* files = FileUtils::getInstance();
-  const std::string path = files->isFileExist(name) ? files->fullPathForFilename(name) : "";
+  const std::string path = findAsset(name);
   Texture2D* texture = nullptr;
   if (path.empty()) {
     texture = Placeholders::createTexture(name, "is not in the asset folder");
