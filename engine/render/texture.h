@@ -17,6 +17,8 @@ class Texture2D : public Ref {
   // `premultiplied` tells whether the colour is already multiplied by alpha.
   static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
                                    bool topDown = true);
+  // GL storage without pixels, rows bottom-up as a framebuffer fills them.
+  static Texture2D* createRenderTarget(int width, int height);
 
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }
@@ -25,6 +27,9 @@ class Texture2D : public Ref {
   uint32_t getName() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
   const std::string& getPath() const { return path_; }
+  // Whether the first stored row is the top of the image (files) or the
+  // bottom (render targets); sprites pick their texture coordinates by it.
+  bool hasTopDownRows() const { return topDown_; }
   void setAntiAliasTexParameters();
   void setAliasTexParameters();
 
@@ -32,11 +37,17 @@ class Texture2D : public Ref {
   Texture2D() = default;
   ~Texture2D() override;
   friend class TextureCache;
+  friend class Placeholders;
+
+ private:
+  void upload(const uint8_t* pixels);
+  void setFilter(int filter);
 
   int width_ = 0;
   int height_ = 0;
   uint32_t name_ = 0;
   bool placeholder_ = false;
+  bool topDown_ = true;
   std::string path_;
 };
 

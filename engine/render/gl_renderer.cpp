@@ -1,0 +1,159 @@
+#include "engine/render/gl_renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <limits>
+
+#include "engine/render/gl_context.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxBatchVertices = std::numeric_limits<uint16_t>::max();
+
+}  // namespace
+
+GLRenderer& GLRenderer::getInstance() {
+  static GLRenderer renderer;
+  return renderer;
+}
+
+void GLRenderer::beginFrame() {
+  flush();
+  drawCalls_ = 0;
+}
+
+Texture2D* GLRenderer::whiteTexture() {
+  if (!white_ || (!white_->getName() && GLContext::hasCurrent())) {
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    white_ = Texture2D::createWithRGBA(pixel, 1, 1, true);
+  }
+  return white_.get();
+}
+
+void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state,
+                              size_t vertexCount) {
+  if (override_) state = override_.get();
+  BatchKey key{texture, blend, state, state ? state->getVersion() : 0};
+  if (!vertices_.empty() && (!(key == key_) || vertices_.size() + vertexCount > kMaxBatchVertices))
+    execute();
+  key_ = std::move(key);
+}
+
+void GLRenderer::drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* state,
+                           const Quad* quads, size_t count) {
+  if (!quads || count == 0) return;
+  for (size_t done = 0; done < count;) {
+    const size_t chunk = std::min(count - done, kMaxBatchVertices / 4);
+    prepareBatch(texture, blend, state, chunk * 4);
+    for (size_t i = 0; i < chunk; ++i) {
+      const Quad& q = quads[done + i];
+      const auto base = static_cast<uint16_t>(vertices_.size());
+      vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
+      indices_.insert(indices_.end(),
+                      {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                       static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+                       static_cast<uint16_t>(base + 3)});
+    }
+    done += chunk;
+  }
+}
+
+void GLRenderer::drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState* state,
+                               const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                               size_t indexCount) {
+  if (!vertices || !indices || vertexCount == 0 || indexCount == 0 ||
+      vertexCount > kMaxBatchVertices)
+    return;
+  // An index past the vertices would read outside the batch; drop the call.
+  for (size_t i = 0; i < indexCount; ++i)
+    if (indices[i] >= vertexCount) return;
+  prepareBatch(texture, blend, state, vertexCount);
+  const auto base = static_cast<uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  for (size_t i = 0; i < indexCount; ++i)
+    indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+}
+
+void GLRenderer::addCustomCommand(std::function<void()> work) {
+  flush();
+  if (work) work();
+}
+
+void GLRenderer::flush() {
+  if (!vertices_.empty()) execute();
+}
+
+void GLRenderer::execute() {
+  ++drawCalls_;
+  ++totalDrawCalls_;
+  if (GLContext::hasCurrent()) {
+    ProgramState* state = key_.state.get();
+    GLProgram* program =
+        state ? state->getProgram()
+              : ProgramCache::getInstance().getGLProgram(ProgramCache::kPositionTextureColor);
+    if (program) {
+      program->use();
+      const int mvp = program->getUniformLocation(GLProgram::kMVPMatrixUniform);
+      if (mvp >= 0) glUniformMatrix4fv(mvp, 1, GL_FALSE, currentTarget().projection.m.data());
+      if (state) state->apply();
+      Texture2D* texture = key_.texture ? key_.texture.get() : whiteTexture();
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, texture->getName());
+      glEnable(GL_BLEND);
+      glBlendFunc(key_.blend.src, key_.blend.dst);
+      const auto* base = reinterpret_cast<const char*>(vertices_.data());
+      constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+      glEnableVertexAttribArray(GLProgram::kPositionSlot);
+      glEnableVertexAttribArray(GLProgram::kTexCoordSlot);
+      glEnableVertexAttribArray(GLProgram::kColorSlot);
+      glBindBuffer(GL_ARRAY_BUFFER, 0);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+      glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(Vertex, position));
+      glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(Vertex, u));
+      glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            base + offsetof(Vertex, color));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
+                     indices_.data());
+    }
+  }
+  vertices_.clear();
+  indices_.clear();
+  key_ = BatchKey();
+}
+
+void GLRenderer::bindTarget(const RenderTarget& target) const {
+  if (!GLContext::hasCurrent()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(static_cast<GLint>(target.viewport.origin.x),
+             static_cast<GLint>(target.viewport.origin.y),
+             static_cast<GLsizei>(target.viewport.size.width),
+             static_cast<GLsizei>(target.viewport.size.height));
+}
+
+void GLRenderer::pushTarget(const RenderTarget& target) {
+  flush();
+  targets_.push_back(target);
+  bindTarget(target);
+}
+
+void GLRenderer::popTarget() {
+  flush();
+  if (!targets_.empty()) targets_.pop_back();
+  if (!targets_.empty()) bindTarget(targets_.back());
+}
+
+const RenderTarget& GLRenderer::currentTarget() const {
+  static const RenderTarget none;
+  return targets_.empty() ? none : targets_.back();
+}
+
+void GLRenderer::setProgramStateOverride(ProgramState* state) {
+  flush();
+  override_ = state;
+}
+
+}  // namespace engine

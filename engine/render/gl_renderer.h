@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/render/matrix.h"
+#include "engine/render/program_state.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// Where draws land: a framebuffer, the pixel rect of it to fill, and the
+// projection from world space to that rect.
+struct RenderTarget {
+  uint32_t framebuffer = 0;
+  Rect viewport;
+  Mat4 projection;
+};
+
+// The renderer the GL views and render textures share. Geometry is queued
+// while texture, blend function and program state (with its values) stay the
+// same, and goes out as one draw call when any of them changes, before custom
+// GL work, and at flush.
+class GLRenderer : public Renderer {
+ public:
+  static GLRenderer& getInstance();
+
+  // Starts a frame: the draw-call count restarts.
+  void beginFrame();
+
+  void drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* state, const Quad* quads,
+                 size_t count) override;
+  void drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState* state,
+                     const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                     size_t indexCount) override;
+  void addCustomCommand(std::function<void()> work) override;
+  void flush() override;
+  uint32_t drawCallsThisFrame() const override { return drawCalls_; }
+  uint64_t totalDrawCalls() const { return totalDrawCalls_; }
+
+  // Targets nest (a render texture inside a frame); popping rebinds the outer one.
+  void pushTarget(const RenderTarget& target);
+  void popTarget();
+  const RenderTarget& currentTarget() const;
+
+  // While set, geometry draws with this state instead of its own (stencils).
+  void setProgramStateOverride(ProgramState* state);
+  ProgramState* getProgramStateOverride() const { return override_.get(); }
+
+  // The 1x1 white texture untextured geometry draws with.
+  Texture2D* whiteTexture();
+
+ private:
+  GLRenderer() = default;
+
+  struct BatchKey {
+    RefPtr<Texture2D> texture;
+    BlendFunc blend;
+    RefPtr<ProgramState> state;
+    uint64_t stateVersion = 0;
+    bool operator==(const BatchKey& other) const = default;
+  };
+
+  void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
+  void execute();
+  void bindTarget(const RenderTarget& target) const;
+
+  BatchKey key_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint16_t> indices_;
+  std::vector<RenderTarget> targets_;
+  RefPtr<ProgramState> override_;
+  RefPtr<Texture2D> white_;
+  uint32_t drawCalls_ = 0;
+  uint64_t totalDrawCalls_ = 0;
+};
+
+}  // namespace engine

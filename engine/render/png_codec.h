@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Straight-alpha RGBA8 pixels, first row at the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+// Decodes any PNG (palette, grey, 16-bit) to RGBA8; false with `error` set on
+// a broken or truncated file.
+bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error);
+bool readPngFile(const std::string& path, Image& image, std::string& error);
+// Writes RGBA8 pixels (first row at the top) as a PNG, RGB only when
+// `withAlpha` is false. The file appears whole or not at all (temp + rename).
+bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
+                  bool withAlpha, std::string& error);
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/render/asset_lookup.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/texture_cache.h"
+#include "render_test_support.h"
+
+namespace engine::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A throwaway asset folder with its own placeholder table.
+class TextureTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    dir_ = fs::temp_directory_path() /
+           ("render_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / Placeholders::kTableName) << "# test table\n"
+                                                   << "wide.png\t40\t20\n"
+                                                   << "broken row\t7\n"
+                                                   << "*\t24\t12\n";
+    setAssetRoot(dir_.string());
+    Placeholders::reloadTable();
+    Placeholders::resetLogged();
+    TextureCache::getInstance().removeAllTextures();
+  }
+  void TearDown() override {
+    TextureCache::getInstance().removeAllTextures();
+    setAssetRoot("");
+    Placeholders::reloadTable();
+    log::setSink(nullptr);
+    fs::remove_all(dir_);
+    RenderTest::TearDown();
+  }
+
+  // A PNG of straight-alpha RGBA pixels, written with libpng.
+  void writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&image, (dir_ / name).c_str(), 0, rgba.data(), 0, nullptr));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TextureTest, LoadedPngIsPremultipliedAndDrawsRightWayUp) {
+  // Top row half-transparent red, bottom row opaque green.
+  writePng("two_rows.png", 1, 2, {255, 0, 0, 128, 0, 255, 0, 255});
+  Texture2D* texture = TextureCache::getInstance().addImage("two_rows.png");
+  ASSERT_FALSE(texture->isPlaceholder());
+  EXPECT_EQ(texture->getPath(), "two_rows.png");
+  Sprite* sprite = Sprite::createWithTexture(texture);
+  sprite->setAnchorPoint({0, 0});
+  sprite->setScale(64, 32);
+  texture->setAliasTexParameters();
+  scene()->addChild(sprite);
+  view()->setClearColor({1, 1, 1, 1});
+  renderFrame();
+  // Premultiplied at load: 128/255 red + (1 - 128/255) white.
+  EXPECT_TRUE(near(pixel(10, 50), {255, 127, 127, 255})) << "top row on top, premultiplied";
+  EXPECT_TRUE(near(pixel(10, 10), {0, 255, 0, 255}));
+}
+
+TEST_F(TextureTest, CacheSharesByNameAndPurgesKeepLiveTextures) {
+  writePng("a.png", 2, 2, std::vector<uint8_t>(16, 255));
+  writePng("b.png", 2, 2, std::vector<uint8_t>(16, 255));
+  TextureCache& cache = TextureCache::getInstance();
+  Texture2D* a = cache.addImage("a.png");
+  EXPECT_EQ(cache.addImage("a.png"), a);
+  EXPECT_EQ(cache.getTextureForKey("a.png"), a);
+  RefPtr<Sprite> user = Sprite::create("a.png");
+  cache.addImage("b.png");
+  AutoreleasePool::instance().drain();
+
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.getTextureForKey("a.png"), a) << "a sprite still shows a.png";
+  EXPECT_EQ(cache.getTextureForKey("b.png"), nullptr);
+
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.getTextureCount(), 0u);
+  ASSERT_EQ(user->getTexture(), a);
+  EXPECT_EQ(a->referenceCount(), 1u) << "the sprite's reference survives the purge";
+  EXPECT_NE(a->getName(), 0u);
+
+  cache.addImage("a.png");
+  cache.removeTextureForKey("a.png");
+  EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+}
+
+TEST_F(TextureTest, MissingImagesBecomeTablePlaceholdersLoggedOnce) {
+  struct Case {
+    const char* name;
+    Size size;
+  };
+  const Case cases[] = {
+      {"wide.png", {40, 20}},
+      {"level/wide.png", {40, 20}},  // matched by the file name
+      {"unlisted.png", {24, 12}},    // the "*" row
+  };
+  int warnings = 0;
+  log::setSink([&](log::Level level, const std::string&, const std::string& message) {
+    if (level == log::Level::Warning && message.find("placeholder") != std::string::npos)
+      ++warnings;
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefPtr<Sprite> sprite = Sprite::create(c.name);
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    EXPECT_EQ(sprite->getContentSize(), c.size);
+    EXPECT_EQ(sprite->getTexture()->getPath(), c.name);
+  }
+  EXPECT_EQ(warnings, 3);
+  TextureCache::getInstance().removeAllTextures();
+  RefPtr<Sprite> again = Sprite::create("wide.png");
+  EXPECT_EQ(warnings, 3) << "a name is logged once, even after a purge";
+}
+
+TEST_F(TextureTest, BrokenPngIsAPlaceholderToo) {
+  std::ofstream(dir_ / "broken.png") << "\x89PNG\r\n\x1a\nnot really";
+  Texture2D* texture = TextureCache::getInstance().addImage("broken.png");
+  EXPECT_TRUE(texture->isPlaceholder());
+  EXPECT_EQ(texture->getContentSize(), Size(24, 12));
+}
+
+TEST_F(TextureTest, PlaceholderIsTheNameColourWithADarkerBorder) {
+  Sprite* sprite = Sprite::create("wide.png");
+  sprite->setAnchorPoint({0, 0});
+  scene()->addChild(sprite);
+  renderFrame();
+  const Color4B fill = Placeholders::colorFor("wide.png");
+  const Color4B border = Placeholders::borderColorFor("wide.png");
+  EXPECT_TRUE(near(pixel(20, 10), fill));
+  EXPECT_TRUE(near(pixel(0, 10), border));
+  EXPECT_TRUE(near(pixel(39, 19), border));
+  EXPECT_LT(border.r + border.g + border.b, fill.r + fill.g + fill.b);
+  EXPECT_NE(Placeholders::colorFor("a.png"), Placeholders::colorFor("b.png"));
+  EXPECT_TRUE(near(pixel(45, 10), {0, 0, 0, 255})) << "no larger than the table says";
+}
+
+}  // namespace
+}  // namespace engine::testing
