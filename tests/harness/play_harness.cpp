@@ -10,6 +10,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/gl_view.h"
 
 namespace play {
 namespace {
@@ -48,6 +49,13 @@ Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, fa
   auto recorder = std::make_unique<engine::RecordingAudioBackend>();
   audio_ = recorder.get();
   engine::AudioEngine::getInstance()->setBackend(std::move(recorder));
+  // The application finds a view already there and keeps it, as on a device.
+  const engine::Size design{768, 1024};
+  engine::View* view =
+      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", design) : nullptr;
+  if (!view) view = engine::View::create("AndroidSampleProject", design);
+  view->setDesignResolutionSize(design, engine::ResolutionPolicy::ExactFit);
+  engine::Director::getInstance()->setView(view);
 }
 
 Harness::~Harness() {
@@ -193,6 +201,16 @@ bool Harness::played(const std::string& file) const {
   for (const std::string& f : effectsPlayed())
     if (f == file) return true;
   return false;
+}
+
+std::vector<uint8_t> Harness::framePixels() const {
+  auto* view = dynamic_cast<engine::GLView*>(engine::Director::getInstance()->getView());
+  return view ? view->readPixels() : std::vector<uint8_t>{};
+}
+
+bool Harness::saveScreenshot(const std::string& path) const {
+  auto* view = dynamic_cast<engine::GLView*>(engine::Director::getInstance()->getView());
+  return view && view->saveScreenshot(path);
 }
 
 void Harness::clearRecords() {

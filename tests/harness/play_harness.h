@@ -26,6 +26,8 @@ class Harness {
  public:
   struct Options {
     uint32_t seed = 1;
+    // Draw every frame on the headless GL view (false: no drawing at all).
+    bool render = true;
   };
 
   Harness();
@@ -84,6 +86,11 @@ class Harness {
   void clearRecords();
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   const std::string& writablePath() const { return writablePath_; }
+
+  // --- what the player sees ---------------------------------------------
+  // The last frame as RGBA8, first row at the top (empty without rendering).
+  std::vector<uint8_t> framePixels() const;
+  bool saveScreenshot(const std::string& path) const;
 
  private:
   void sendTouch(engine::TouchPhase phase, int finger, Vec2 at);

@@ -6,6 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/layer_color.h"
 #include "engine/scene/layer.h"
 
 namespace play {
@@ -80,6 +81,26 @@ TEST(PlayHarness, RecordsSoundsAndUrlsAndStartsEachTestFresh) {
   EXPECT_TRUE(fresh.effectsPlayed().empty());
   EXPECT_TRUE(fresh.openedUrls().empty());
   EXPECT_EQ(fresh.scene(), nullptr);
+}
+
+}  // namespace
+}  // namespace play
+
+namespace play {
+namespace {
+
+TEST(PlayHarness, FramePixelsShowWhatTheSceneDraws) {
+  Harness harness;
+  auto* scene = engine::Scene::create();
+  scene->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+  engine::Director::getInstance()->runWithScene(scene);
+  harness.step(2);
+  const std::vector<uint8_t> pixels = harness.framePixels();
+  ASSERT_EQ(pixels.size(), 768u * 1024u * 4u);
+  const size_t middle = (512 * 768 + 384) * 4;
+  EXPECT_EQ(pixels[middle], 255);
+  EXPECT_EQ(pixels[middle + 1], 0);
+  EXPECT_EQ(pixels[middle + 2], 0);
 }
 
 }  // namespace
