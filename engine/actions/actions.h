@@ -1,0 +1,23 @@
+#pragma once
+
+// Every action and easing, for game code that builds action chains.
+#include "engine/actions/action.h"
+#include "engine/actions/action_ease.h"
+#include "engine/actions/action_instant.h"
+#include "engine/actions/action_interval.h"
+#include "engine/actions/call_func.h"
+#include "engine/actions/delay_time.h"
+#include "engine/actions/ease_back.h"
+#include "engine/actions/ease_bounce.h"
+#include "engine/actions/ease_elastic.h"
+#include "engine/actions/ease_rate.h"
+#include "engine/actions/easing.h"
+#include "engine/actions/fade.h"
+#include "engine/actions/jump.h"
+#include "engine/actions/move.h"
+#include "engine/actions/repeat.h"
+#include "engine/actions/rotate.h"
+#include "engine/actions/scale.h"
+#include "engine/actions/sequence.h"
+#include "engine/actions/spawn.h"
+#include "engine/actions/tint.h"
