@@ -1,8 +1,9 @@
 #include "toolkit/particle_setup.h"
 
-#include "engine/audio/audio_engine.h"
 #include "toolkit/design_space.h"
 #include "toolkit/particle_helpers.h"
+#include "toolkit/scene_with_layer.h"
+#include "toolkit/sound_helpers.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ ParticleSetup* ParticleSetup::create() {
 }
 
 engine::Scene* ParticleSetup::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (ParticleSetup* layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<ParticleSetup>();
 }
 
 ParticleSetup::~ParticleSetup() = default;
@@ -39,15 +38,14 @@ void ParticleSetup::ResetParticle(bool phaseComplete, const engine::Vec2& point,
 }
 
 void ParticleSetup::ResetTimer(float /*dt*/) {
-  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   if (isPhaseComplete == 0) {
-    audio->playEffect(kToolSound, false, 1, 0, 1);
+    playEffectOnce(kToolSound);
     if (toolParticle) {
       toolParticle->setPosition(burstPosition);
       toolParticle->resetSystem();
     }
   } else {
-    audio->playEffect(kPhaseSound, false, 1, 0, 1);
+    playEffectOnce(kPhaseSound);
     if (phaseParticle) phaseParticle->resetSystem();
   }
 }
