@@ -1,7 +1,7 @@
 #include "toolkit/pulse_effects.h"
 
 #include "engine/actions/actions.h"
-#include "toolkit/button_scale.h"
+#include "game_state/globals.h"
 #include "toolkit/design_space.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
-#include "toolkit/button_scale.h"
+#include "game_state/globals.h"
 #include "toolkit/design_space.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit_test_support.h"
@@ -12,10 +12,16 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
+// The round buttons' height scale as the app sets it at launch.
 class PulseEffectsTest : public ToolkitTest {
  protected:
-  void TearDown() override {
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    savedButtonScaleY_ = BtnScaleY;
     BtnScaleY = 0.9f;
+  }
+  void TearDown() override {
+    BtnScaleY = savedButtonScaleY_;
     ToolkitTest::TearDown();
   }
   Node* addNode() {
@@ -23,6 +29,9 @@ class PulseEffectsTest : public ToolkitTest {
     layer()->addChild(node);
     return node;
   }
+
+ private:
+  float savedButtonScaleY_ = 1;
 };
 
 TEST_F(PulseEffectsTest, PressPulseEndsAtTheButtonRestingScale) {
