@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/particle_system.h"
@@ -90,14 +91,16 @@ TEST_F(ParticleCommonTest, NumberedTwinsDriveTheirOwnMarker) {
       {&ParticleCommon::Indication11, &ParticleCommon::IndicationHide11},
       {&ParticleCommon::Indication12, &ParticleCommon::IndicationHide12},
   };
-  for (size_t i = 0; i < std::size(twins); ++i) {
+  size_t i = 0;
+  for (const Twin& twin : twins) {
     SCOPED_TRACE(::testing::Message() << "marker " << i + 1);
-    (common->*twins[i].show)({float(10 * i), 50});
+    std::invoke(twin.show, common, Vec2(float(10 * i), 50));
     for (size_t other = 0; other < ParticleCommon::kMarkerCount; ++other)
       EXPECT_EQ(common->indicationMarkers[other]->getOpacity(), other == i + 1 ? 255 : 0);
     EXPECT_EQ(common->indicationMarkers[i + 1]->getPosition(), Vec2(float(10 * i), 50));
-    (common->*twins[i].hide)();
+    std::invoke(twin.hide, common);
     EXPECT_EQ(common->indicationMarkers[i + 1]->getOpacity(), 0);
+    ++i;
   }
 }
 
