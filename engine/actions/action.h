@@ -39,12 +39,21 @@ class Action : public Ref {
   int tag_ = kInvalidTag;
 };
 
-// An action with a known length. Durations are kept in double precision so
-// very long repeats keep exact time.
+// An action with a known length. Durations and time are kept in double
+// precision so very long repeats keep exact time.
 class FiniteTimeAction : public Action {
  public:
   double getDuration() const { return duration_; }
   void setDuration(double duration) { duration_ = duration; }
+  FiniteTimeAction* clone() const override = 0;
+  FiniteTimeAction* reverse() const override { return nullptr; }
+
+  // Moves the action on by dt seconds. Sequences, repeats and spawns drive
+  // their members through it, so a member sees exactly the time it is owed;
+  // the manager's step(dt) lands here too. Subclasses shape their effect in
+  // update(t), not here.
+  virtual void advance(double dt) = 0;
+  void step(float dt) final { advance(dt); }
 
  protected:
   double duration_ = 0;

@@ -35,11 +35,14 @@ const char* levelName(Level level) {
       return "W";
     case Level::Error:
       return "E";
+    case Level::Off:
+      return "-";
   }
   return "?";
 }
 
-void vwrite(Level level, const char* tag, const char* format, va_list args) {
+__attribute__((format(printf, 3, 0))) void vwrite(Level level, const char* tag, const char* format,
+                                                  va_list args) {
   char buffer[2048];
   std::vsnprintf(buffer, sizeof buffer, format, args);
   std::lock_guard lock(logMutex());

@@ -5,7 +5,7 @@
 
 namespace engine::log {
 
-enum class Level { Debug, Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Error, Off };
 
 // printf-style logging with a compile-time format: outside text (file names,
 // host strings) always goes in as an argument, never as the format itself.

@@ -12,7 +12,11 @@ constexpr float kFrame = 1.0f / 60;
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override { Director::resetInstance(); }
-  void TearDown() override { Director::resetInstance(); }
+  void TearDown() override {
+    Director::resetInstance();
+    // Objects made outside a frame are still in the pool; free them with the test.
+    AutoreleasePool::instance().drain();
+  }
 
   Director& director() { return *Director::getInstance(); }
 

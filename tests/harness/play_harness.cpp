@@ -1,0 +1,221 @@
+#include "play_harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/settings_store.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/gl_view.h"
+
+namespace play {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMaxFingers = 5;
+
+std::string makeTemporaryDirectory() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "brindlemoor-play-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string() + "/";
+  return pattern + "/";
+}
+
+void collect(Node* node, std::vector<Node*>& out) {
+  out.push_back(node);
+  node->sortAllChildren();
+  for (Node* child : node->getChildren()) collect(child, out);
+}
+
+}  // namespace
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, false) {
+  engine::Director::resetInstance();
+  engine::Random::shared().seed(options.seed);
+  writablePath_ = makeTemporaryDirectory();
+  engine::FileUtils::getInstance()->setWritablePath(writablePath_);
+  engine::SettingsStore::resetInstance();
+  engine::setURLOpenerForTesting([this](const std::string& url) {
+    openedUrls_.push_back(url);
+    return true;
+  });
+  engine::AudioEngine::resetInstance();
+  auto recorder = std::make_unique<engine::RecordingAudioBackend>();
+  audio_ = recorder.get();
+  engine::AudioEngine::getInstance()->setBackend(std::move(recorder));
+  // The application finds a view already there and keeps it, as on a device.
+  const engine::Size design{768, 1024};
+  engine::View* view =
+      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", design) : nullptr;
+  if (!view) view = engine::View::create("AndroidSampleProject", design);
+  view->setDesignResolutionSize(design, engine::ResolutionPolicy::ExactFit);
+  engine::Director::getInstance()->setView(view);
+}
+
+Harness::~Harness() {
+  engine::Director::resetInstance();
+  engine::AudioEngine::resetInstance();
+  engine::setURLOpenerForTesting({});
+  engine::SettingsStore::resetInstance();
+  std::error_code ignored;
+  std::filesystem::remove_all(writablePath_, ignored);
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
+}
+
+void Harness::runFor(float seconds) {
+  step(static_cast<int>(seconds * 60 + 0.5f));
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds * 60 + 0.5f);
+  for (int i = 0; i < frames; ++i) {
+    step();
+    if (done()) return true;
+  }
+  return false;
+}
+
+void Harness::sendTouch(engine::TouchPhase phase, int finger, Vec2 at) {
+  if (finger < 0 || finger >= kMaxFingers) return;
+  engine::Touch& touch = fingers_[finger];
+  if (phase == engine::TouchPhase::Began) {
+    touch = engine::Touch(finger, at);
+  } else {
+    touch.moveTo(at);
+  }
+  engine::Touch* touches[] = {&touch};
+  engine::Director::getInstance()->getEventDispatcher()->dispatchTouches(
+      phase, std::vector<engine::Touch*>(std::begin(touches), std::end(touches)));
+}
+
+void Harness::press(Vec2 at, int finger) {
+  if (finger < 0 || finger >= kMaxFingers) return;
+  down_[finger] = true;
+  sendTouch(engine::TouchPhase::Began, finger, at);
+  step();
+}
+
+void Harness::moveTo(Vec2 at, int finger) {
+  if (finger < 0 || finger >= kMaxFingers || !down_[finger]) return;
+  sendTouch(engine::TouchPhase::Moved, finger, at);
+  step();
+}
+
+void Harness::release(int finger) {
+  if (finger < 0 || finger >= kMaxFingers || !down_[finger]) return;
+  down_[finger] = false;
+  sendTouch(engine::TouchPhase::Ended, finger, fingers_[finger].getLocation());
+  step();
+}
+
+void Harness::cancel(int finger) {
+  if (finger < 0 || finger >= kMaxFingers || !down_[finger]) return;
+  down_[finger] = false;
+  sendTouch(engine::TouchPhase::Cancelled, finger, fingers_[finger].getLocation());
+  step();
+}
+
+void Harness::tap(Vec2 at, int finger) {
+  press(at, finger);
+  release(finger);
+}
+
+void Harness::drag(const std::vector<Vec2>& path, int finger) {
+  if (path.empty()) return;
+  press(path.front(), finger);
+  for (size_t i = 1; i < path.size(); ++i) moveTo(path[i], finger);
+  release(finger);
+}
+
+void Harness::drag(Vec2 from, Vec2 to, int moves, int finger) {
+  std::vector<Vec2> path{from};
+  for (int i = 1; i <= moves; ++i) path.push_back(from + (to - from) * (float(i) / moves));
+  drag(path, finger);
+}
+
+Vec2 Harness::worldPointOf(const Node* node) {
+  return worldPointIn(node, node->getAnchorPointInPoints());
+}
+
+Vec2 Harness::worldPointIn(const Node* node, Vec2 local) {
+  return node->getNodeToWorldTransform().apply(local);
+}
+
+void Harness::tapNode(const Node* node, int finger) {
+  if (!node) return;
+  const engine::Size size = node->getContentSize();
+  tap(worldPointIn(node, {size.width / 2, size.height / 2}), finger);
+}
+
+void Harness::back() {
+  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  dispatcher->dispatchKey(engine::KeyCode::Back, true);
+  dispatcher->dispatchKey(engine::KeyCode::Back, false);
+  step();
+}
+
+engine::Scene* Harness::scene() const {
+  return engine::Director::getInstance()->getRunningScene();
+}
+
+std::vector<Node*> Harness::nodes() const {
+  std::vector<Node*> out;
+  if (engine::Scene* running = scene()) collect(running, out);
+  return out;
+}
+
+std::vector<Node*> Harness::findAll(const std::function<bool(const Node*)>& match) const {
+  std::vector<Node*> out;
+  for (Node* node : nodes())
+    if (match(node)) out.push_back(node);
+  return out;
+}
+
+Node* Harness::findByTag(int tag) const {
+  for (Node* node : nodes())
+    if (node->getTag() == tag) return node;
+  return nullptr;
+}
+
+engine::RecordingAudioBackend& Harness::audio() const {
+  return *audio_;
+}
+
+std::vector<std::string> Harness::effectsPlayed() const {
+  std::vector<std::string> files;
+  for (const auto& call : audio_->callsOf(engine::AudioCall::Kind::PlayEffect))
+    files.push_back(call.file);
+  return files;
+}
+
+bool Harness::played(const std::string& file) const {
+  for (const std::string& f : effectsPlayed())
+    if (f == file) return true;
+  return false;
+}
+
+std::vector<uint8_t> Harness::framePixels() const {
+  auto* view = dynamic_cast<engine::GLView*>(engine::Director::getInstance()->getView());
+  return view ? view->readPixels() : std::vector<uint8_t>{};
+}
+
+bool Harness::saveScreenshot(const std::string& path) const {
+  auto* view = dynamic_cast<engine::GLView*>(engine::Director::getInstance()->getView());
+  return view && view->saveScreenshot(path);
+}
+
+void Harness::clearRecords() {
+  audio_->clear();
+  openedUrls_.clear();
+}
+
+}  // namespace play

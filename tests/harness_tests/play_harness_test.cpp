@@ -1,0 +1,107 @@
+#include "play_harness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/layer_color.h"
+#include "engine/scene/layer.h"
+
+namespace play {
+namespace {
+
+// A scene whose layer logs the touches it gets, frame by frame.
+struct TouchLog {
+  std::vector<std::pair<uint64_t, std::string>> events;
+};
+
+engine::Layer* runLoggingScene(Harness& harness, TouchLog& log) {
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::Layer::create();
+  scene->addChild(layer);
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  auto frame = [] { return engine::Director::getInstance()->getTotalFrames(); };
+  listener->onTouchBegan = [&log, frame](engine::Touch* t, engine::Event*) {
+    log.events.emplace_back(frame(), "began " + std::to_string(int(t->getLocation().x)));
+    return true;
+  };
+  listener->onTouchMoved = [&log, frame](engine::Touch* t, engine::Event*) {
+    log.events.emplace_back(frame(), "moved " + std::to_string(int(t->getLocation().x)));
+  };
+  listener->onTouchEnded = [&log, frame](engine::Touch*, engine::Event*) {
+    log.events.emplace_back(frame(), "ended");
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      listener, layer);
+  engine::Director::getInstance()->runWithScene(scene);
+  harness.step();
+  return layer;
+}
+
+TEST(PlayHarness, DragDeliversOneMovePerFrame) {
+  Harness harness;
+  TouchLog log;
+  runLoggingScene(harness, log);
+  harness.drag({0, 0}, {30, 0}, 3);
+  ASSERT_EQ(log.events.size(), 5u);
+  EXPECT_EQ(log.events[0].second, "began 0");
+  EXPECT_EQ(log.events[1].second, "moved 10");
+  EXPECT_EQ(log.events[3].second, "moved 30");
+  EXPECT_EQ(log.events[4].second, "ended");
+  for (size_t i = 1; i < log.events.size(); ++i)
+    EXPECT_EQ(log.events[i].first, log.events[i - 1].first + 1) << "one frame apart";
+}
+
+TEST(PlayHarness, TapNodeHitsTheMiddleOfItsBoxInWorldSpace) {
+  Harness harness;
+  TouchLog log;
+  engine::Layer* layer = runLoggingScene(harness, log);
+  auto* box = engine::Node::create();
+  box->setContentSize({100, 50});
+  box->setPosition(200, 300);
+  layer->addChild(box);
+  layer->setScale(1, 0.8f);
+  harness.tapNode(box);
+  ASSERT_FALSE(log.events.empty());
+  const Vec2 middle = Harness::worldPointIn(box, {50, 25});
+  EXPECT_EQ(log.events[0].second, "began " + std::to_string(int(middle.x)));
+}
+
+TEST(PlayHarness, RecordsSoundsAndUrlsAndStartsEachTestFresh) {
+  {
+    Harness harness;
+    engine::AudioEngine::getInstance()->playEffect("Other button.mp3");
+    engine::openURL("https://example.org/page");
+    EXPECT_TRUE(harness.played("Other button.mp3"));
+    EXPECT_EQ(harness.openedUrls(), std::vector<std::string>{"https://example.org/page"});
+  }
+  Harness fresh;
+  EXPECT_TRUE(fresh.effectsPlayed().empty());
+  EXPECT_TRUE(fresh.openedUrls().empty());
+  EXPECT_EQ(fresh.scene(), nullptr);
+}
+
+}  // namespace
+}  // namespace play
+
+namespace play {
+namespace {
+
+TEST(PlayHarness, FramePixelsShowWhatTheSceneDraws) {
+  Harness harness;
+  auto* scene = engine::Scene::create();
+  scene->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+  engine::Director::getInstance()->runWithScene(scene);
+  harness.step(2);
+  const std::vector<uint8_t> pixels = harness.framePixels();
+  ASSERT_EQ(pixels.size(), 768u * 1024u * 4u);
+  const size_t middle = (512 * 768 + 384) * 4;
+  EXPECT_EQ(pixels[middle], 255);
+  EXPECT_EQ(pixels[middle + 1], 0);
+  EXPECT_EQ(pixels[middle + 2], 0);
+}
+
+}  // namespace
+}  // namespace play
