@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/plist.h"
 #include "engine/render/texture.h"
+#include "engine/scene/particle_texture.h"
 
 namespace engine {
 namespace {
@@ -300,7 +301,7 @@ BlendFunc ParticleSystem::getDrawBlendFunc() const {
 }
 
 void ParticleSystem::appendQuad(const Particle& p, const AffineTransform& birthToNode,
-                                const AffineTransform& nodeToWorld) {
+                                const AffineTransform& nodeToWorld, bool flippedRows) {
   const Vec2 centre = positionInNode(p, birthToNode);
   const float half = p.size / 2;
   // Spin is clockwise, as node rotation is.
@@ -315,12 +316,13 @@ void ParticleSystem::appendQuad(const Particle& p, const AffineTransform& birthT
   const Color4B color{toByte(p.color.r * alpha * (tint.r / 255.0f)),
                       toByte(p.color.g * alpha * (tint.g / 255.0f)),
                       toByte(p.color.b * alpha * (tint.b / 255.0f)), toByte(alpha)};
-  // Image rows are stored top first: v = 0 is the top edge.
+  // Image files store their top row first (v = 0 at the top); render targets the bottom.
+  const float top = flippedRows ? 1.0f : 0.0f, bottom = 1 - top;
   Quad quad;
-  quad.bl = {corner(-half, -half), color, 0, 1};
-  quad.br = {corner(half, -half), color, 1, 1};
-  quad.tl = {corner(-half, half), color, 0, 0};
-  quad.tr = {corner(half, half), color, 1, 0};
+  quad.bl = {corner(-half, -half), color, 0, bottom};
+  quad.br = {corner(half, -half), color, 1, bottom};
+  quad.tl = {corner(-half, half), color, 0, top};
+  quad.tr = {corner(half, half), color, 1, top};
   quads_.push_back(quad);
 }
 
@@ -328,10 +330,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
   if (particles_.empty()) return;
   quads_.clear();
   const AffineTransform birthToNode = birthSpaceToNode();
-  for (const Particle& particle : particles_) appendQuad(particle, birthToNode, nodeToWorld);
+  const bool flippedRows = texture_ && !texture_->hasTopDownRows();
+  for (const Particle& particle : particles_)
+    appendQuad(particle, birthToNode, nodeToWorld, flippedRows);
   renderer.drawQuads(texture_.get(), getDrawBlendFunc(), nullptr, quads_.data(), quads_.size());
 }
 
-void ParticleSystem::loadTexture(const std::string&) {}
+void ParticleSystem::loadTexture(const std::string& sourceName) {
+  texture_ = loadParticleTexture(config_, sourceName);
+}
 
 }  // namespace engine

@@ -177,7 +177,7 @@ class ParticleSystem : public Node {
   AffineTransform birthSpaceToNode() const;
   static Vec2 positionInNode(const Particle& particle, const AffineTransform& birthToNode);
   void appendQuad(const Particle& particle, const AffineTransform& birthToNode,
-                  const AffineTransform& nodeToWorld);
+                  const AffineTransform& nodeToWorld, bool flippedRows);
   void loadTexture(const std::string& sourceName);
   void becomeEmpty(const std::string& sourceName, const std::string& reason);
 

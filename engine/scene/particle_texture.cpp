@@ -1,0 +1,90 @@
+#include "engine/scene/particle_texture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/base/base64.h"
+#include "engine/base/inflate.h"
+#include "engine/base/log.h"
+#include "engine/render/asset_lookup.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "Particles";
+// Far above any particle image (a 2048² RGBA PNG unpacks to well under this).
+constexpr size_t kMaxEmbeddedImageBytes = 32u << 20;
+
+bool startsWithPngSignature(const std::vector<uint8_t>& bytes) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return bytes.size() >= sizeof kSignature &&
+         std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+// The image file name as it can be found: beside the plist, or as given.
+std::string findImageFile(const std::string& name, const std::string& sourceName) {
+  if (name.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(sourceName).parent_path();
+  if (!folder.empty()) {
+    const std::string beside = (folder / name).string();
+    if (!findAsset(beside).empty()) return beside;
+  }
+  return findAsset(name).empty() ? std::string() : name;
+}
+
+std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::string& sourceName) {
+  std::optional<std::vector<uint8_t>> bytes = decodeBase64(data);
+  if (!bytes) {
+    log::error(kTag, "%s: textureImageData is not base64", sourceName.c_str());
+    return std::nullopt;
+  }
+  // Some tools store the PNG itself rather than a compressed copy.
+  if (!startsWithPngSignature(*bytes)) {
+    std::string error;
+    bytes = inflateBytes(*bytes, kMaxEmbeddedImageBytes, error);
+    if (!bytes) {
+      log::error(kTag, "%s: textureImageData cannot be unpacked: %s", sourceName.c_str(),
+                 error.c_str());
+      return std::nullopt;
+    }
+  }
+  Image image;
+  std::string error;
+  if (!decodePng(*bytes, image, error)) {
+    log::error(kTag, "%s: textureImageData is not a PNG we can read: %s", sourceName.c_str(),
+               error.c_str());
+    return std::nullopt;
+  }
+  return image;
+}
+
+}  // namespace
+
+Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& sourceName) {
+  TextureCache& cache = TextureCache::getInstance();
+  const std::string& name = config.textureFileName;
+  if (const std::string file = findImageFile(name, sourceName); !file.empty())
+    return cache.addImage(file);
+
+  if (!config.textureImageData.empty()) {
+    // Keyed by the image's name, so every system from the same file shares it.
+    const std::string key = name.empty() ? sourceName + "#textureImageData" : name;
+    if (Texture2D* cached = cache.getTextureForKey(key); cached && !cached->isPlaceholder())
+      return cached;
+    if (std::optional<Image> image = decodeEmbeddedImage(config.textureImageData, sourceName)) {
+      if (Texture2D* texture = cache.addImage(*image, key)) return texture;
+    }
+  }
+
+  if (name.empty()) {
+    log::warning(kTag, "%s names no texture; particles draw as plain squares", sourceName.c_str());
+    return nullptr;
+  }
+  return cache.addImage(name);
+}
+
+}  // namespace engine
