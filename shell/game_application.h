@@ -1,12 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/director/application.h"
-
-namespace engine {
-class Scene;
-}
+#include "shell/level_routes.h"
 
 // The game as the engine's application: the launch sequence, and the sound and
 // director state across background and foreground.
@@ -28,7 +23,6 @@ namespace shell {
 
 // The scene the game starts on. Until the splash screen exists it is an empty
 // scene; tests put their own.
-using SceneFactory = std::function<engine::Scene*()>;
 void setFirstSceneFactory(SceneFactory factory);
 
 }  // namespace shell
