@@ -46,6 +46,7 @@ class Label : public Node {
   const std::string& getString() const { return text_; }
   // The ink colour; the node colour and opacity tint it further.
   void setTextColor(const Color4B& color);
+  void setTextColor(const Color3B& color) { setTextColor(Color4B{color.r, color.g, color.b, 255}); }
   const Color4B& getTextColor() const { return textColor_; }
   void setFontSize(float size);
   float getFontSize() const { return fontSize_; }
