@@ -109,7 +109,9 @@ void setSlotValue(Slot& slot, TimelineProperty property, std::optional<float> va
   }
 }
 
-bool isSlotProperty(TimelineProperty property) { return property >= TimelineProperty::Red; }
+bool isSlotProperty(TimelineProperty property) {
+  return property >= TimelineProperty::Red;
+}
 
 void setValue(Skeleton& skeleton, const NumberTimeline& timeline, std::optional<float> value) {
   if (isSlotProperty(timeline.property)) {
@@ -122,7 +124,8 @@ void setValue(Skeleton& skeleton, const NumberTimeline& timeline, std::optional<
 }  // namespace
 
 void Animation::apply(Skeleton& skeleton, float time) const {
-  for (const NumberTimeline& timeline : numbers) setValue(skeleton, timeline, timeline.valueAt(time));
+  for (const NumberTimeline& timeline : numbers)
+    setValue(skeleton, timeline, timeline.valueAt(time));
   for (const AttachmentTimeline& timeline : attachments) {
     if (timeline.times.empty() || time < timeline.times.front()) {
       skeleton.setSlotToSetupPose(timeline.slot);

@@ -21,7 +21,19 @@ struct Curve {
 
 // What a number timeline drives. Bone values are relative to the set-up
 // pose (added, or multiplied for scale); slot colour channels are absolute.
-enum class TimelineProperty { Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY, Red, Green, Blue, Alpha };
+enum class TimelineProperty {
+  Rotate,
+  X,
+  Y,
+  ScaleX,
+  ScaleY,
+  ShearX,
+  ShearY,
+  Red,
+  Green,
+  Blue,
+  Alpha
+};
 
 // One animated number: keys in time order, each with the curve to the next.
 struct NumberTimeline {

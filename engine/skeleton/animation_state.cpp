@@ -15,7 +15,9 @@ float TrackEntry::getAnimationTime() const {
   return std::min(trackTime_, duration);
 }
 
-bool TrackEntry::isComplete() const { return !loop_ && trackTime_ >= animation_->duration; }
+bool TrackEntry::isComplete() const {
+  return !loop_ && trackTime_ >= animation_->duration;
+}
 
 bool AnimationState::validTrack(int track) const {
   if (track >= 0 && track < kMaxTracks) return true;
@@ -83,7 +85,9 @@ void AnimationState::clearTrack(int track) {
   tracks_[track].reset();
 }
 
-void AnimationState::clearTracks() { tracks_.clear(); }
+void AnimationState::clearTracks() {
+  tracks_.clear();
+}
 
 void AnimationState::update(float dt) {
   const float delta = dt * timeScale_;

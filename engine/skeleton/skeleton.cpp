@@ -46,11 +46,17 @@ void Bone::updateWorldTransform(const Bone* parent, Vec2 origin) {
   d_ = parent->c_ * lb + parent->d_ * ld;
 }
 
-float Bone::getWorldRotationX() const { return std::atan2(c_, a_) / kRadiansPerDegree; }
+float Bone::getWorldRotationX() const {
+  return std::atan2(c_, a_) / kRadiansPerDegree;
+}
 
-float Bone::getWorldScaleX() const { return std::hypot(a_, c_); }
+float Bone::getWorldScaleX() const {
+  return std::hypot(a_, c_);
+}
 
-float Bone::getWorldScaleY() const { return std::hypot(b_, d_); }
+float Bone::getWorldScaleY() const {
+  return std::hypot(b_, d_);
+}
 
 Skeleton::Skeleton(SkeletonData* data) : data_(data ? data : SkeletonData::createEmpty()) {
   bones_.reserve(data_->bones.size());

@@ -26,7 +26,9 @@ BlendFunc blendFor(SlotBlend blend) {
   return BlendFunc::premultiplied();
 }
 
-uint8_t toByte(float unit) { return static_cast<uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t toByte(float unit) {
+  return static_cast<uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data) {
   return node;
 }
 
-bool SkeletonAnimation::init() { return initWithData(nullptr); }
+bool SkeletonAnimation::init() {
+  return initWithData(nullptr);
+}
 
 bool SkeletonAnimation::initWithData(SkeletonData* data) {
   state_.reset();
@@ -87,7 +91,8 @@ const Animation* SkeletonAnimation::animationOrLog(const std::string& name) cons
   const Animation* animation = findAnimation(name);
   // An empty skeleton said why at load; it stays quiet after that.
   if (!animation && !loadFailed_)
-    log::warning(kTag, "%s has no animation %s", getSkeletonData()->sourceName.c_str(), name.c_str());
+    log::warning(kTag, "%s has no animation %s", getSkeletonData()->sourceName.c_str(),
+                 name.c_str());
   return animation;
 }
 
@@ -114,11 +119,14 @@ void SkeletonAnimation::setBonesToSetupPose() {
   skeleton_->updateWorldTransform();
 }
 
-void SkeletonAnimation::setSlotsToSetupPose() { skeleton_->setSlotsToSetupPose(); }
+void SkeletonAnimation::setSlotsToSetupPose() {
+  skeleton_->setSlotsToSetupPose();
+}
 
 bool SkeletonAnimation::setSkin(const std::string& name) {
   if (skeleton_->setSkin(name)) return true;
-  if (!loadFailed_) log::warning(kTag, "%s has no skin %s", getSkeletonData()->sourceName.c_str(), name.c_str());
+  if (!loadFailed_)
+    log::warning(kTag, "%s has no skin %s", getSkeletonData()->sourceName.c_str(), name.c_str());
   return false;
 }
 
@@ -239,8 +247,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
     flushQuads(renderer);
     meshVertices_.clear();
     for (size_t i = 0; i < positions_.size(); ++i) {
-      meshVertices_.push_back(
-          {nodeToWorld.apply(positions_[i]), color, attachment->uvs[i * 2], attachment->uvs[i * 2 + 1]});
+      meshVertices_.push_back({nodeToWorld.apply(positions_[i]), color, attachment->uvs[i * 2],
+                               attachment->uvs[i * 2 + 1]});
     }
     renderer.drawTriangles(texture, blend, nullptr, meshVertices_.data(), meshVertices_.size(),
                            attachment->triangles.data(), attachment->triangles.size());

@@ -39,9 +39,13 @@ SkeletonData* SkeletonData::createWithFiles(const std::string& jsonFile,
   return createWithJson(std::string(bytes->begin(), bytes->end()), atlas, scale, jsonFile);
 }
 
-int SkeletonData::findBone(const std::string& name) const { return indexByName(bones, name); }
+int SkeletonData::findBone(const std::string& name) const {
+  return indexByName(bones, name);
+}
 
-int SkeletonData::findSlot(const std::string& name) const { return indexByName(slots, name); }
+int SkeletonData::findSlot(const std::string& name) const {
+  return indexByName(slots, name);
+}
 
 const Skin* SkeletonData::findSkin(const std::string& name) const {
   const int index = indexByName(skins, name);

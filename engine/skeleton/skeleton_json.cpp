@@ -90,7 +90,8 @@ float latestTime(const Json& value, int depth = 0) {
 
 class SkeletonJsonReader {
  public:
-  SkeletonJsonReader(SkeletonData& data, TextureAtlas* atlas, float scale, const std::string& source)
+  SkeletonJsonReader(SkeletonData& data, TextureAtlas* atlas, float scale,
+                     const std::string& source)
       : data_(data), atlas_(atlas), scale_(scale), source_(source) {}
 
   bool read(const std::string& jsonText) {
@@ -136,8 +137,8 @@ class SkeletonJsonReader {
       bone.shearX = number(json, "shearX", 0);
       bone.shearY = number(json, "shearY", 0);
       const std::string transform = text(json, "transform", "normal");
-      const bool oldNoInherit = member(json, "inheritRotation") == false &&
-                                member(json, "inheritScale") == false;
+      const bool oldNoInherit =
+          member(json, "inheritRotation") == false && member(json, "inheritScale") == false;
       bone.onlyTranslation = transform == "onlyTranslation" || oldNoInherit;
       if (transform != "normal" && transform != "onlyTranslation")
         log::debug(kTag, "%s: bone %s: transform %s is drawn as normal", source_.c_str(),
@@ -292,7 +293,8 @@ class SkeletonJsonReader {
       a.triangles.push_back(static_cast<uint16_t>(index.get<int64_t>()));
     }
     a.uvs.resize(uvs.size());
-    for (size_t i = 0; i < uvs.size(); i += 2) pageUV(a.region, uvs[i], uvs[i + 1], a.uvs[i], a.uvs[i + 1]);
+    for (size_t i = 0; i < uvs.size(); i += 2)
+      pageUV(a.region, uvs[i], uvs[i + 1], a.uvs[i], a.uvs[i + 1]);
 
     if (vertices.size() == uvs.size()) {
       a.weighted = false;
@@ -306,7 +308,8 @@ class SkeletonJsonReader {
     for (size_t vertex = 0; vertex < a.vertexCount; ++vertex) {
       if (i >= vertices.size()) return false;
       const float count = vertices[i];
-      if (count < 1 || count > float(data_.bones.size()) || count != std::floor(count)) return false;
+      if (count < 1 || count > float(data_.bones.size()) || count != std::floor(count))
+        return false;
       a.vertices.push_back(count);
       ++i;
       for (int b = 0; b < int(count); ++b, i += 4) {
@@ -361,20 +364,24 @@ class SkeletonJsonReader {
         const Json& keys = *timeline;
         if (kind == "rotate") {
           // Older files write "angle", newer ones "value".
-          const Channel angle{P::Rotate,
-                              [](const Json& k) { return number(k, "angle", number(k, "value", 0)); }};
+          const Channel angle{
+              P::Rotate, [](const Json& k) { return number(k, "angle", number(k, "value", 0)); }};
           addTimelines(animation, target, keys, {angle});
         } else if (kind == "translate") {
-          addTimelines(animation, target, keys, {value(P::X, "x", 0, scale_), value(P::Y, "y", 0, scale_)});
+          addTimelines(animation, target, keys,
+                       {value(P::X, "x", 0, scale_), value(P::Y, "y", 0, scale_)});
         } else if (kind == "translatex" || kind == "translatey") {
           addTimelines(animation, target, keys,
                        {value(kind == "translatex" ? P::X : P::Y, "value", 0, scale_)});
         } else if (kind == "scale") {
-          addTimelines(animation, target, keys, {value(P::ScaleX, "x", 1), value(P::ScaleY, "y", 1)});
+          addTimelines(animation, target, keys,
+                       {value(P::ScaleX, "x", 1), value(P::ScaleY, "y", 1)});
         } else if (kind == "scalex" || kind == "scaley") {
-          addTimelines(animation, target, keys, {value(kind == "scalex" ? P::ScaleX : P::ScaleY, "value", 1)});
+          addTimelines(animation, target, keys,
+                       {value(kind == "scalex" ? P::ScaleX : P::ScaleY, "value", 1)});
         } else if (kind == "shear") {
-          addTimelines(animation, target, keys, {value(P::ShearX, "x", 0), value(P::ShearY, "y", 0)});
+          addTimelines(animation, target, keys,
+                       {value(P::ShearX, "x", 0), value(P::ShearY, "y", 0)});
         } else {
           log::debug(kTag, "%s: %s timeline of %s is not played", source_.c_str(), kind.c_str(),
                      animation.name.c_str());
@@ -439,7 +446,8 @@ class SkeletonJsonReader {
       NumberTimeline timeline;
       timeline.property = channels[c].property;
       timeline.target = target;
-      timeline.shortestRotation = channels[c].property == TimelineProperty::Rotate && majorVersion_ < 4;
+      timeline.shortestRotation =
+          channels[c].property == TimelineProperty::Rotate && majorVersion_ < 4;
       for (const Json* key : sorted) {
         timeline.times.push_back(number(*key, "time", 0));
         timeline.values.push_back(channels[c].read(*key));

@@ -221,8 +221,8 @@ TextureAtlas* TextureAtlas::createWithFile(const std::string& atlasFile) {
     log::error(kTag, "%s: atlas file cannot be read", atlasFile.c_str());
     return nullptr;
   }
-  return createWithText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                        atlasFile);
+  return createWithText(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), atlasFile);
 }
 
 TextureAtlas* TextureAtlas::createWithText(std::string_view text, const std::string& sourceName) {

@@ -61,7 +61,8 @@ TEST_F(SkeletonFailureTest, UnreadableFilesGiveAnEmptySkeletonThatTakesEveryCall
 
 TEST_F(SkeletonFailureTest, AMissingAtlasStillAnimatesButDrawsNothing) {
   testing::LogCapture log;
-  SkeletonAnimation* node = SkeletonAnimation::createWithFile(jsonPath(), dir().file("no.atlas"), 1);
+  SkeletonAnimation* node =
+      SkeletonAnimation::createWithFile(jsonPath(), dir().file("no.atlas"), 1);
   EXPECT_FALSE(node->hasLoadFailed());
   EXPECT_TRUE(log.has(log::Level::Error, "Skeleton", "atlas file cannot be read"));
   scene()->addChild(node);
@@ -75,7 +76,8 @@ TEST_F(SkeletonFailureTest, AMissingAtlasStillAnimatesButDrawsNothing) {
 }
 
 TEST_F(SkeletonFailureTest, AttachmentsMissingFromTheAtlasAreNotDrawn) {
-  const std::string atlas = dir().write("partial.atlas", "figure.png\nsize: 64,64\nbody\n  xy: 0, 0\n  size: 40, 60\n");
+  const std::string atlas =
+      dir().write("partial.atlas", "figure.png\nsize: 64,64\nbody\n  xy: 0, 0\n  size: 40, 60\n");
   testing::LogCapture log;
   SkeletonAnimation* node = SkeletonAnimation::createWithFile(jsonPath(), atlas, 1);
   scene()->addChild(node);

@@ -16,8 +16,10 @@ std::string oneBoneJson(const std::string& version, const std::string& boneTimel
   return R"({"skeleton": {"spine": ")" + version + R"("},
     "bones": [{"name": "root"}, {"name": "b", "parent": "root", "rotation": 10, "scaleX": 2}],
     "slots": [{"name": "s", "bone": "b", "attachment": "a", "color": "ff000080"}],
-    "skins": )" + skins + R"(,
-    "animations": {"A": {"bones": {"b": )" + boneTimelines + R"(},
+    "skins": )" +
+         skins + R"(,
+    "animations": {"A": {"bones": {"b": )" +
+         boneTimelines + R"(},
                          "slots": {"s": {"color": [{"time": 0, "color": "ff0000ff"},
                                                    {"time": 1, "color": "0000ff00"}]}}}}})";
 }
@@ -127,7 +129,8 @@ TEST_F(SkeletonJsonTest, SkinsOverrideTheDefaultAndFallBackToIt) {
 }
 
 TEST_F(SkeletonJsonTest, ScaleSizesBonesAttachmentsAndTranslations) {
-  const std::string json = R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "x": 10}],
+  const std::string json =
+      R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "x": 10}],
     "slots": [{"name": "s", "bone": "b", "attachment": "a"}],
     "skins": {"default": {"s": {"a": {"width": 10, "height": 10}}}},
     "animations": {"A": {"bones": {"b": {"translate": [{"time": 0, "x": 0}, {"time": 1, "x": 20}]}}}}})";

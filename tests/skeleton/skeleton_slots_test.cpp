@@ -96,7 +96,8 @@ TEST_F(SkeletonSlotsTest, MalformedMeshesAreSkipped) {
     SCOPED_TRACE(mesh);
     const std::string json = std::string(R"({"bones": [{"name": "root"}],
       "slots": [{"name": "s", "bone": "root", "attachment": "m"}],
-      "skins": {"default": {"s": {"m": )") + mesh + "}}}}";
+      "skins": {"default": {"s": {"m": )") +
+                             mesh + "}}}}";
     testing::LogCapture log;
     RefPtr<SkeletonData> data = SkeletonData::createWithJson(json, nullptr, 1, "mesh.json");
     ASSERT_TRUE(data) << "the rest of the skeleton still loads";

@@ -85,10 +85,10 @@ index: 3
   ASSERT_TRUE(atlas);
   ASSERT_EQ(atlas->getPages().size(), 2u);
   EXPECT_EQ(atlas->getPages()[1].width, 16);
-  expectRegion(*atlas, {"star", 2, 4, 16, 8, 20, 12, 1, 2, true, 2 / 128.0f, 4 / 32.0f,
-                        10 / 128.0f, 20 / 32.0f});
-  expectRegion(*atlas, {"dot", 20, 0, 4, 4, 4, 4, 0, 0, false, 20 / 128.0f, 0, 24 / 128.0f,
-                        4 / 32.0f});
+  expectRegion(*atlas, {"star", 2, 4, 16, 8, 20, 12, 1, 2, true, 2 / 128.0f, 4 / 32.0f, 10 / 128.0f,
+                        20 / 32.0f});
+  expectRegion(*atlas,
+               {"dot", 20, 0, 4, 4, 4, 4, 0, 0, false, 20 / 128.0f, 0, 24 / 128.0f, 4 / 32.0f});
   expectRegion(*atlas, {"ring", 0, 0, 16, 16, 16, 16, 0, 0, false, 0, 0, 1, 1});
   EXPECT_EQ(atlas->findRegion("ring")->page, 1);
   EXPECT_EQ(atlas->findRegion("ring")->index, 3);
@@ -100,7 +100,8 @@ format: RGBA8888
 spot
   xy: 32, 16
   size: 32, 16
-)", dir().file("sizeless.atlas"));
+)",
+                                                            dir().file("sizeless.atlas"));
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->getPages()[0].width, 64);
   EXPECT_FLOAT_EQ(atlas->findRegion("spot")->u, 0.5f);
