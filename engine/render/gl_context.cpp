@@ -69,7 +69,7 @@ bool createHeadless(HeadlessState& state) {
     log::error("GLContext", "eglMakeCurrent failed (error 0x%x)", eglGetError());
     return false;
   }
-  log::info("GLContext", "headless GL ES %d.%d context: %s", major, minor,
+  log::info("GLContext", "headless GL ES 2 context on EGL %d.%d: %s", major, minor,
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }

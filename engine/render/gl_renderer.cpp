@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/gl_context.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -137,18 +138,48 @@ void GLRenderer::bindTarget(const RenderTarget& target) const {
 void GLRenderer::pushTarget(const RenderTarget& target) {
   flush();
   targets_.push_back(target);
+  targets_.back().stencilLayer = -1;
   bindTarget(target);
+  applyStencil(-1);
 }
 
 void GLRenderer::popTarget() {
   flush();
   if (!targets_.empty()) targets_.pop_back();
   if (!targets_.empty()) bindTarget(targets_.back());
+  applyStencil(stencilLayer());
+}
+
+void GLRenderer::setStencilLayer(int layer) {
+  flush();
+  if (!targets_.empty()) targets_.back().stencilLayer = layer;
+  applyStencil(layer);
+}
+
+void GLRenderer::applyStencil(int layer) const {
+  if (!GLContext::hasCurrent()) return;
+  if (layer < 0) {
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    return;
+  }
+  const GLuint bit = 1u << layer;
+  const GLuint layerAndBelow = bit | (bit - 1);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0);
+  glStencilFunc(GL_EQUAL, static_cast<GLint>(layerAndBelow), layerAndBelow);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 const RenderTarget& GLRenderer::currentTarget() const {
   static const RenderTarget none;
   return targets_.empty() ? none : targets_.back();
+}
+
+void GLRenderer::visit(Node* node) {
+  if (!node) return;
+  const Node* parent = node->getParent();
+  node->visit(*this, parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
 }
 
 void GLRenderer::setProgramStateOverride(ProgramState* state) {

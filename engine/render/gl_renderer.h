@@ -11,12 +11,17 @@
 
 namespace engine {
 
+class Node;
+
 // Where draws land: a framebuffer, the pixel rect of it to fill, and the
 // projection from world space to that rect.
 struct RenderTarget {
   uint32_t framebuffer = 0;
   Rect viewport;
   Mat4 projection;
+  // The innermost clip active in this target (-1: none); each target has its
+  // own stencil buffer, so clips do not reach across targets.
+  int stencilLayer = -1;
 };
 
 // The renderer the GL views and render textures share. Geometry is queued
@@ -45,9 +50,18 @@ class GLRenderer : public Renderer {
   void popTarget();
   const RenderTarget& currentTarget() const;
 
+  // Clipping: the current target's innermost stencil layer, and switching to
+  // drawing inside `layer` (every bit up to it set) or unclipped (-1).
+  int stencilLayer() const { return currentTarget().stencilLayer; }
+  void setStencilLayer(int layer);
+
   // While set, geometry draws with this state instead of its own (stencils).
   void setProgramStateOverride(ProgramState* state);
   ProgramState* getProgramStateOverride() const { return override_.get(); }
+
+  // Draws a node where the scene would: with its parent's world transform
+  // (render textures draw arbitrary nodes this way).
+  void visit(Node* node);
 
   // The 1x1 white texture untextured geometry draws with.
   Texture2D* whiteTexture();
@@ -66,6 +80,7 @@ class GLRenderer : public Renderer {
   void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
   void execute();
   void bindTarget(const RenderTarget& target) const;
+  void applyStencil(int layer) const;
 
   BatchKey key_;
   std::vector<Vertex> vertices_;

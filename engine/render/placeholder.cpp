@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/render/asset_lookup.h"
+#include "engine/platform/file_utils.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -33,12 +33,15 @@ std::set<std::string>& loggedNames() {
 }
 
 std::string tablePath() {
-  std::string path = findAsset(Placeholders::kTableName);
+  // The asset folder may hold its own table; the repo's is the fallback.
+  FileUtils* files = FileUtils::getInstance();
+  if (files->isFileExist(Placeholders::kTableName))
+    return files->fullPathForFilename(Placeholders::kTableName);
 #ifdef BRINDLEMOOR_REPO_ASSETS
-  if (path.empty())
-    path = findAsset(std::string(BRINDLEMOOR_REPO_ASSETS "/") + Placeholders::kTableName);
+  const std::string repoTable = std::string(BRINDLEMOOR_REPO_ASSETS "/") + Placeholders::kTableName;
+  if (files->isFileExist(repoTable)) return repoTable;
 #endif
-  return path;
+  return {};
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {

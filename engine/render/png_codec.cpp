@@ -1,21 +1,13 @@
 #include "engine/render/png_codec.h"
 
 #include <png.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+
+#include "engine/platform/file_utils.h"
 
 namespace engine {
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
   png_image png;
@@ -38,28 +30,32 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
   return true;
 }
 
-bool readPngFile(const std::string& path, Image& image, std::string& error) {
-  std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
-    error = "cannot read the file";
-    return false;
-  }
-  return decodePng(bytes, image, error);
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::optional<std::vector<uint8_t>> read = FileUtils::readFile(path);
+  if (!read) return false;
+  bytes = std::move(*read);
+  return true;
 }
 
-bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
-                  bool withAlpha, std::string& error) {
+bool readPngFile(const std::string& path, Image& image, std::string& error) {
+  std::optional<std::vector<uint8_t>> bytes = FileUtils::readFile(path, &error);
+  if (!bytes) return false;
+  return decodePng(*bytes, image, error);
+}
+
+bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha,
+               std::vector<uint8_t>& encoded, std::string& error) {
   if (!rgba || width <= 0 || height <= 0) {
     error = "no pixels";
     return false;
   }
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   std::vector<uint8_t> pixels;
   if (withAlpha) {
-    pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    pixels.assign(rgba, rgba + count * 4);
   } else {
-    pixels.reserve(static_cast<size_t>(width) * height * 3);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
-      pixels.insert(pixels.end(), rgba + i * 4, rgba + i * 4 + 3);
+    pixels.reserve(count * 3);
+    for (size_t i = 0; i < count; ++i) pixels.insert(pixels.end(), rgba + i * 4, rgba + i * 4 + 3);
   }
   png_image png;
   std::memset(&png, 0, sizeof png);
@@ -72,25 +68,21 @@ bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int h
     error = png.message;
     return false;
   }
-  std::vector<uint8_t> encoded(size);
+  encoded.resize(size);
   if (!png_image_write_to_memory(&png, encoded.data(), &size, 0, pixels.data(), 0, nullptr)) {
     error = png.message;
     return false;
   }
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      error = "cannot write " + temp;
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    error = "cannot move the file into place";
+  encoded.resize(size);
+  return true;
+}
+
+bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
+                  bool withAlpha, std::string& error) {
+  std::vector<uint8_t> encoded;
+  if (!encodePng(rgba, width, height, withAlpha, encoded, error)) return false;
+  if (!FileUtils::writeFileAtomically(path, encoded)) {
+    error = "cannot write the file";
     return false;
   }
   return true;

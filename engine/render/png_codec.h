@@ -17,11 +17,15 @@ struct Image {
 // a broken or truncated file.
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error);
 bool readPngFile(const std::string& path, Image& image, std::string& error);
-// Writes RGBA8 pixels (first row at the top) as a PNG, RGB only when
-// `withAlpha` is false. The file appears whole or not at all (temp + rename).
+// Encodes RGBA8 pixels (first row at the top) as a PNG, RGB only when
+// `withAlpha` is false.
+bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha,
+               std::vector<uint8_t>& png, std::string& error);
+// The same into a file, which appears whole or not at all.
 bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
                   bool withAlpha, std::string& error);
 
+// The whole file as bytes; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 }  // namespace engine

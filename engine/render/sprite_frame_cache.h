@@ -13,6 +13,12 @@ class SpriteFrameCache {
  public:
   static SpriteFrameCache& getInstance();
 
+  // Adds every frame of an atlas plist (formats 0-3, rotated and trimmed
+  // frames, aliases). The texture is the metadata's file name next to the
+  // plist, else the plist's name with ".png". False (logged) when the plist
+  // cannot be read; frames already added stay.
+  bool addSpriteFramesWithFile(const std::string& plist);
+  bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrameByName(const std::string& name);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/render/asset_lookup.h"
+#include "engine/platform/file_utils.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/texture_cache.h"
 #include "render_test_support.h"
@@ -31,14 +31,14 @@ class TextureTest : public RenderTest {
                                                    << "wide.png\t40\t20\n"
                                                    << "broken row\t7\n"
                                                    << "*\t24\t12\n";
-    setAssetRoot(dir_.string());
+    FileUtils::getInstance()->setAssetRoot(dir_.string());
     Placeholders::reloadTable();
     Placeholders::resetLogged();
     TextureCache::getInstance().removeAllTextures();
   }
   void TearDown() override {
     TextureCache::getInstance().removeAllTextures();
-    setAssetRoot("");
+    FileUtils::resetInstance();
     Placeholders::reloadTable();
     log::setSink(nullptr);
     fs::remove_all(dir_);

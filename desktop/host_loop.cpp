@@ -1,0 +1,132 @@
+#include "desktop/host_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch.h"
+
+namespace desktop {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// A stall (a debugger, a dragged window) must not jump the game ahead.
+constexpr float kLongestStep = 0.1f;
+
+engine::KeyCode keyCodeFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+      return engine::KeyCode::Back;
+    case SDLK_MENU:
+      return engine::KeyCode::Menu;
+    case SDLK_RETURN:
+      return engine::KeyCode::Enter;
+    case SDLK_SPACE:
+      return engine::KeyCode::Space;
+    case SDLK_LEFT:
+      return engine::KeyCode::Left;
+    case SDLK_RIGHT:
+      return engine::KeyCode::Right;
+    case SDLK_UP:
+      return engine::KeyCode::Up;
+    case SDLK_DOWN:
+      return engine::KeyCode::Down;
+    default:
+      return engine::KeyCode::Unknown;
+  }
+}
+
+// The mouse as a single finger in the design space.
+class MouseFinger {
+ public:
+  explicit MouseFinger(engine::WindowGLView& view) : view_(view) {}
+
+  void handle(const SDL_Event& event) {
+    engine::EventDispatcher& dispatcher = *engine::Director::getInstance()->getEventDispatcher();
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT || touch_) return;
+        touch_.emplace(nextId_++, toDesign(event.button.x, event.button.y));
+        send(dispatcher, engine::TouchPhase::Began);
+        break;
+      case SDL_MOUSEMOTION:
+        if (!touch_) return;
+        touch_->moveTo(toDesign(event.motion.x, event.motion.y));
+        send(dispatcher, engine::TouchPhase::Moved);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT || !touch_) return;
+        touch_->moveTo(toDesign(event.button.x, event.button.y));
+        send(dispatcher, engine::TouchPhase::Ended);
+        touch_.reset();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touch_) {
+          send(dispatcher, engine::TouchPhase::Cancelled);
+          touch_.reset();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  engine::Vec2 toDesign(int x, int y) const {
+    const engine::Vec2 scale = view_.getPixelsPerPoint();
+    return view_.frameToDesign({x * scale.x, y * scale.y});
+  }
+  void send(engine::EventDispatcher& dispatcher, engine::TouchPhase phase) {
+    dispatcher.dispatchTouches(phase, {&*touch_});
+  }
+
+  engine::WindowGLView& view_;
+  std::optional<engine::Touch> touch_;
+  int nextId_ = 0;
+};
+
+}  // namespace
+
+bool runHeadless(engine::GLView& view, float seconds, const std::string& screenshotPath) {
+  engine::Director& director = *engine::Director::getInstance();
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  for (int i = 0; i < frames && !director.isEnded(); ++i) director.mainLoop(kFrame);
+  return view.saveScreenshot(screenshotPath);
+}
+
+void runWindow(engine::WindowGLView& view) {
+  engine::Director& director = *engine::Director::getInstance();
+  MouseFinger mouse(view);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  while (view.isOpen() && !director.isEnded()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) view.close();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        view.refreshFrameSize();
+      if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP) {
+        const engine::KeyCode key = keyCodeFor(event.key.keysym.sym);
+        if (key != engine::KeyCode::Unknown)
+          director.getEventDispatcher()->dispatchKey(key, event.type == SDL_KEYDOWN);
+      }
+      mouse.handle(event);
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = std::min(kLongestStep, static_cast<float>((now - last) / frequency));
+    last = now;
+    director.mainLoop(dt);
+    // Without vsync the loop would spin; keep it near 60 frames a second.
+    const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kFrame) SDL_Delay(static_cast<uint32_t>((kFrame - spent) * 1000));
+  }
+}
+
+}  // namespace desktop

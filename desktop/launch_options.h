@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct LaunchOptions {
+  std::string assets;      // --assets DIR: the art folder
+  bool headless = false;   // --headless: no window, a screenshot at the end
+  float seconds = 3;       // --seconds N: how long a headless run plays
+  std::string screenshot;  // --screenshot PATH: where a headless run writes its frame
+  bool help = false;
+  std::string error;  // set when the command line is not understood
+};
+
+// Reads the launcher's own options; "--key=value" settings are left to the
+// app configuration and skipped here.
+LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
+const char* usageText();
+
+}  // namespace desktop

@@ -1,0 +1,170 @@
+#include "engine/render/render_texture.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "RenderTexture";
+constexpr int kMaxSide = 8192;
+
+// A name that stays inside the writable folder: relative, no "..".
+bool isSafeRelativeName(const std::string& name) {
+  if (name.empty() || name.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(name))
+    if (part == "..") return false;
+  return name.back() != '/';
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+  auto* rt = new RenderTexture();
+  if (!rt->initWithSize(width, height)) {
+    rt->release();
+    return nullptr;
+  }
+  rt->autorelease();
+  return rt;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+  if (!Node::init()) return false;
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    log::error(kTag, "bad size %dx%d", width, height);
+    return false;
+  }
+  if (!GLContext::hasCurrent()) {
+    log::error(kTag, "no GL context; cannot make a %dx%d render texture", width, height);
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  texture_ = Texture2D::createRenderTarget(width, height);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->getName(),
+                         0);
+  glGenRenderbuffers(1, &depthStencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glClearColor(0, 0, 0, 0);
+  glStencilMask(0xff);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    log::error(kTag, "frame buffer %dx%d incomplete (0x%x)", width, height, status);
+    return false;
+  }
+  sprite_ = Sprite::createWithTexture(texture_.get());
+  sprite_->setPosition(width / 2.0f, height / 2.0f);
+  setContentSize({static_cast<float>(width), static_cast<float>(height)});
+  setAnchorPoint({0.5f, 0.5f});
+  return true;
+}
+
+RenderTexture::~RenderTexture() {
+  if (!GLContext::hasCurrent()) return;
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
+}
+
+void RenderTexture::begin() {
+  if (!framebuffer_) return;
+  GLRenderer& renderer = GLRenderer::getInstance();
+  RenderTarget target;
+  target.framebuffer = framebuffer_;
+  target.viewport = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  target.projection = Mat4::ortho(0, static_cast<float>(width_), 0, static_cast<float>(height_));
+  // A clip around this node does not cut the texture: the target starts unclipped.
+  renderer.pushTarget(target);
+  ++beginDepth_;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+  begin();
+  if (!framebuffer_) return;
+  GLint stencilMask = 0xff;
+  glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+  glClearColor(r, g, b, a);
+  glStencilMask(0xff);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glStencilMask(static_cast<GLuint>(stencilMask));
+}
+
+void RenderTexture::end() {
+  if (!framebuffer_ || beginDepth_ == 0) return;
+  GLRenderer::getInstance().popTarget();
+  --beginDepth_;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+  beginWithClear(r, g, b, a);
+  end();
+}
+
+std::vector<uint8_t> RenderTexture::readPixels() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+  if (!framebuffer_ || !GLContext::hasCurrent()) return pixels;
+  GLRenderer::getInstance().flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  // GL rows run bottom-up.
+  const size_t row = static_cast<size_t>(width_) * 4;
+  std::vector<uint8_t> upright(pixels.size());
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&upright[static_cast<size_t>(y) * row],
+                &pixels[static_cast<size_t>(height_ - 1 - y) * row], row);
+  return upright;
+}
+
+std::string RenderTexture::pathForFile(const std::string& fileName) {
+  return FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
+  if (!isSafeRelativeName(fileName)) {
+    log::error(kTag, "refusing to save to '%s': not a name inside the writable folder",
+               fileName.c_str());
+    return false;
+  }
+  if (!framebuffer_) return false;
+  const std::vector<uint8_t> pixels = readPixels();
+  const std::string path = pathForFile(fileName);
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  std::string error;
+  if (!writePngFile(path, pixels.data(), width_, height_, format == Format::RGBA, error)) {
+    log::error(kTag, "cannot save '%s': %s", path.c_str(), error.c_str());
+    return false;
+  }
+  // A later load of the same file must see the new picture.
+  TextureCache::getInstance().removeTextureForKey(path);
+  TextureCache::getInstance().removeTextureForKey(fileName);
+  return true;
+}
+
+void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  if (sprite_) sprite_->visit(renderer, nodeToWorld);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/clipping_node.h"
+#include "engine/render/layer_color.h"
+#include "render_test_support.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr Color4B kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
+
+class ClippingTest : public RenderTest {
+ protected:
+  // A 32x32 stencil centred in the view whose left half is fully transparent.
+  static Sprite* halfTransparentStencil() {
+    std::vector<uint8_t> rgba(32 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 16; ++x) rgba[(y * 32 + x) * 4 + 3] = 0;
+    Sprite* stencil =
+        Sprite::createWithTexture(Texture2D::createWithRGBA(rgba.data(), 32, 32, false));
+    stencil->setPosition(32, 32);
+    return stencil;
+  }
+  ClippingNode* clipGreen(Node* stencil) {
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create(kGreen));
+    scene()->addChild(clip);
+    return clip;
+  }
+};
+
+TEST_F(ClippingTest, KeepsInsideCutsOutside) {
+  struct Case {
+    const char* name;
+    bool inverted;
+    float threshold;
+    bool leftHalfShown, rightHalfShown, outsideShown;
+  };
+  const Case cases[] = {
+      {"whole quad", false, 1, true, true, false},
+      {"alpha threshold", false, 0.2f, false, true, false},
+      {"inverted", true, 1, false, false, true},
+      {"inverted with threshold", true, 0.2f, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshScene();
+    ClippingNode* clip = clipGreen(halfTransparentStencil());
+    clip->setInverted(c.inverted);
+    clip->setAlphaThreshold(c.threshold);
+    renderFrame();
+    EXPECT_TRUE(near(pixel(24, 32), c.leftHalfShown ? kGreen : kBlack)) << "stencil left half";
+    EXPECT_TRUE(near(pixel(40, 32), c.rightHalfShown ? kGreen : kBlack)) << "stencil right half";
+    EXPECT_TRUE(near(pixel(4, 4), c.outsideShown ? kGreen : kBlack)) << "outside the stencil";
+  }
+}
+
+TEST_F(ClippingTest, StencilDrawnElsewhereInTheTreeClipsAtItsOwnPlace) {
+  Sprite* stencil = Sprite::createWithTexture(solidTexture({255, 0, 0, 255}, 16, 16));
+  stencil->setAnchorPoint({0, 0});
+  stencil->setPosition(40, 40);
+  ClippingNode* clip = clipGreen(stencil);
+  clip->setPosition(-10, -10);  // where the clip sits must not move its stencil
+  scene()->addChild(stencil, 1);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(4, 4), kBlack));
+  EXPECT_TRUE(near(pixel(36, 36), kBlack)) << "only under the stencil";
+  EXPECT_TRUE(near(pixel(42, 42), {255, 0, 0, 255})) << "the stencil itself is drawn on top";
+  stencil->setLocalZOrder(-1);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(42, 42), kGreen)) << "green shows through where the stencil is";
+}
+
+TEST_F(ClippingTest, NestedClipsIntersectAndStateIsRestored) {
+  Sprite* outerStencil = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 32, 64));
+  outerStencil->setAnchorPoint({0, 0});  // left half
+  ClippingNode* outer = ClippingNode::create(outerStencil);
+  Sprite* innerStencil = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 64, 32));
+  innerStencil->setAnchorPoint({0, 0});  // bottom half
+  ClippingNode* inner = ClippingNode::create(innerStencil);
+  inner->addChild(LayerColor::create(kGreen));
+  outer->addChild(inner);
+  scene()->addChild(outer);
+  addSolid({0, 0, 255, 255}, 48, 48, 16, 1);  // after the clips: unclipped
+  renderFrame();
+  EXPECT_TRUE(near(pixel(8, 8), kGreen)) << "inside both";
+  EXPECT_TRUE(near(pixel(8, 56), kBlack)) << "outside the inner";
+  EXPECT_TRUE(near(pixel(56, 8), kBlack)) << "outside the outer";
+  EXPECT_TRUE(near(pixel(56, 56), {0, 0, 255, 255})) << "drawing after the clip is not cut";
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/file_utils.h"
+#include "engine/render/layer_color.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_cache.h"
+#include "render_test_support.h"
+
+namespace engine::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0};
+
+class RenderTextureTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    dir_ = fs::temp_directory_path() /
+           ("render_writable_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    FileUtils::getInstance()->setWritablePath(dir_.string());
+  }
+  void TearDown() override {
+    FileUtils::resetInstance();
+    fs::remove_all(dir_);
+    RenderTest::TearDown();
+  }
+
+  // A 32x32 texture: blue, with a 16x16 red square in its top-left corner.
+  RenderTexture* redCornerTexture() {
+    RenderTexture* rt = RenderTexture::create(32, 32);
+    EXPECT_TRUE(rt);
+    Sprite* red = Sprite::createWithTexture(solidTexture(kRed, 16, 16));
+    red->setAnchorPoint({0, 0});
+    red->setPosition(0, 16);
+    rt->beginWithClear(0, 0, 1, 1);
+    rt->drawNode(red);
+    rt->end();
+    return rt;
+  }
+
+  static Color4B at(const std::vector<uint8_t>& pixels, int width, int x, int yFromTop) {
+    const size_t i = (static_cast<size_t>(yFromTop) * width + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RenderTextureTest, DrawsAtOnceAndReadsBackRightWayUp) {
+  RenderTexture* rt = redCornerTexture();  // before any frame: set-up time
+  const std::vector<uint8_t> pixels = rt->readPixels();
+  EXPECT_TRUE(near(at(pixels, 32, 4, 4), kRed)) << "top left";
+  EXPECT_TRUE(near(at(pixels, 32, 28, 4), kBlue));
+  EXPECT_TRUE(near(at(pixels, 32, 4, 28), kBlue)) << "bottom left";
+
+  rt->clear(0, 0, 0, 0);
+  EXPECT_TRUE(near(at(rt->readPixels(), 32, 4, 4), kClear));
+}
+
+TEST_F(RenderTextureTest, NodesDrawWithTheirFullWorldTransform) {
+  Layer* squashed = Layer::create();
+  squashed->setAnchorPoint({0, 0});
+  squashed->setScale(1, 0.5f);
+  scene()->addChild(squashed);
+  Sprite* red = Sprite::createWithTexture(solidTexture(kRed, 32, 32));
+  red->setAnchorPoint({0, 0});
+  squashed->addChild(red);
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->beginWithClear(0, 0, 0, 0);
+  rt->drawNode(red);
+  rt->end();
+  const std::vector<uint8_t> pixels = rt->readPixels();
+  EXPECT_TRUE(near(at(pixels, 32, 8, 24), kRed)) << "lower half covered";
+  EXPECT_TRUE(near(at(pixels, 32, 8, 8), kClear)) << "squashed to half height";
+}
+
+TEST_F(RenderTextureTest, ShowsItsPictureAsANodeAndRoundTripsIntoAnother) {
+  RenderTexture* rt = redCornerTexture();
+  rt->setPosition(16, 48);  // centred in the view's top-left quarter
+  scene()->addChild(rt);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(4, 60), kRed));
+  EXPECT_TRUE(near(pixel(28, 60), kBlue));
+  EXPECT_TRUE(near(pixel(4, 36), kBlue));
+
+  RenderTexture* copy = RenderTexture::create(32, 32);
+  copy->beginWithClear(0, 0, 0, 0);
+  Sprite* shown = Sprite::createWithTexture(rt->getTexture());
+  shown->setAnchorPoint({0, 0});
+  copy->drawNode(shown);
+  copy->end();
+  EXPECT_EQ(copy->readPixels(), rt->readPixels()) << "orientation survives a copy";
+}
+
+TEST_F(RenderTextureTest, EraseStampClearsWhatItCovers) {
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->beginWithClear(1, 1, 1, 1);
+  Sprite* stamp = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 8, 8));
+  stamp->setAnchorPoint({0, 0});
+  stamp->setBlendFunc({0 /* GL_ZERO */, 0x0301 /* GL_ONE_MINUS_SRC_COLOR */});
+  rt->drawNode(stamp);
+  rt->end();
+  const std::vector<uint8_t> pixels = rt->readPixels();
+  EXPECT_TRUE(near(at(pixels, 32, 4, 28), kClear)) << "under the stamp";
+  EXPECT_TRUE(near(at(pixels, 32, 20, 4), {255, 255, 255, 255})) << "elsewhere";
+}
+
+TEST_F(RenderTextureTest, SavesIntoTheWritablePathAndReloads) {
+  RenderTexture* rt = redCornerTexture();
+  ASSERT_TRUE(rt->saveToFile("photo.png", RenderTexture::Format::RGB));
+  const std::string path = RenderTexture::pathForFile("photo.png");
+  EXPECT_EQ(fs::path(path).parent_path(), fs::path(dir_.string() + "/").parent_path());
+  Image image;
+  std::string error;
+  ASSERT_TRUE(readPngFile(path, image, error)) << error;
+  EXPECT_EQ(image.width, 32);
+  EXPECT_TRUE(near(at(image.rgba, 32, 4, 4), kRed));
+  EXPECT_TRUE(near(at(image.rgba, 32, 4, 28), kBlue));
+
+  // Overwriting the same name gives the new picture to the next load.
+  Texture2D* first = TextureCache::getInstance().addImage(path);
+  ASSERT_FALSE(first->isPlaceholder());
+  rt->clear(0, 1, 0, 1);
+  ASSERT_TRUE(rt->saveToFile("photo.png", RenderTexture::Format::RGBA));
+  Sprite* reloaded = Sprite::create(path);
+  EXPECT_NE(reloaded->getTexture(), first);
+  reloaded->setAnchorPoint({0, 0});
+  scene()->addChild(reloaded);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(4, 4), {0, 255, 0, 255}));
+  TextureCache::getInstance().removeAllTextures();
+}
+
+TEST_F(RenderTextureTest, RefusesNamesOutsideTheWritablePath) {
+  RenderTexture* rt = redCornerTexture();
+  for (const char* name : {"", "../escape.png", "/tmp/absolute.png", "a/../../b.png", "dir/"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(rt->saveToFile(name));
+  }
+  EXPECT_FALSE(fs::exists(dir_.parent_path() / "escape.png"));
+  EXPECT_TRUE(rt->saveToFile("sub/inside.png"));
+  EXPECT_TRUE(fs::exists(dir_ / "sub" / "inside.png"));
+}
+
+TEST_F(RenderTextureTest, ScreenshotIsTheFrameRightWayUp) {
+  scene()->addChild(LayerColor::create(kBlue));
+  addSolid(kRed, 0, 48);  // top-left corner
+  renderFrame();
+  const std::string path = (dir_ / "screen.png").string();
+  fs::create_directories(dir_);
+  ASSERT_TRUE(view()->saveScreenshot(path));
+  Image image;
+  std::string error;
+  ASSERT_TRUE(readPngFile(path, image, error)) << error;
+  ASSERT_EQ(image.width, kSize);
+  ASSERT_EQ(image.height, kSize);
+  EXPECT_TRUE(near(at(image.rgba, kSize, 4, 4), kRed));
+  EXPECT_TRUE(near(at(image.rgba, kSize, 4, 60), kBlue));
+  EXPECT_FALSE(view()->saveScreenshot((dir_ / "missing" / "dir" / "x.png").string()));
+}
+
+}  // namespace
+}  // namespace engine::testing
