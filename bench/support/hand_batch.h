@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/renderer.h"
 
 namespace bench {
 
@@ -16,8 +20,16 @@ class HandWrittenBatch {
 
   // Clears its own 768 x 1024 target and draws `quads` quads spread over it.
   void draw(size_t quads);
+  // Draws the quads as given (design space, 768 x 1024) onto what its target
+  // holds, with `texture` (a GL name; 0: its own white one) and `blend`.
+  void drawQuads(const std::vector<engine::Quad>& quads, uint32_t texture, engine::BlendFunc blend);
+  // Clears its target to `rgba` (0 to 1 each).
+  void clear(float r, float g, float b, float a);
 
  private:
+  void submit(const std::vector<engine::Quad>& quads, uint32_t texture, engine::BlendFunc blend);
+
+  std::vector<engine::Quad> grid_;
   uint32_t framebuffer_ = 0;
   uint32_t target_ = 0;
   uint32_t program_ = 0;

@@ -1,13 +1,13 @@
-#include "monkey_scenes.h"
+#include "scene_catalog.h"
 
 #include "activities/level_routes.h"
 #include "shell/level_routes.h"
 
 namespace play {
 
-std::vector<MonkeyScene> monkeyScenes() {
-  // The game from its first scene on, wherever the monkey's taps lead.
-  std::vector<MonkeyScene> scenes{{"FromLaunch", nullptr, 1}};
+std::vector<CatalogScene> sceneCatalog() {
+  // The game from its first scene on, wherever the taps lead.
+  std::vector<CatalogScene> scenes{{"FromLaunch", nullptr, 1}};
   installLevelRoutes();
   for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
     if (shell::SceneFactory factory = shell::levelRoute(level))
