@@ -17,6 +17,7 @@
 #include "engine/actions/fade.h"
 #include "engine/actions/flip.h"
 #include "engine/actions/jump.h"
+#include "engine/actions/progress.h"
 #include "engine/actions/move.h"
 #include "engine/actions/repeat.h"
 #include "engine/actions/rotate.h"
