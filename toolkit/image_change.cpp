@@ -1,0 +1,64 @@
+#include "toolkit/image_change.h"
+
+#include "engine/actions/animate.h"
+#include "engine/actions/animation.h"
+#include "engine/actions/delay_time.h"
+#include "engine/actions/sequence.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/texture_cache.h"
+
+namespace {
+
+constexpr const char* kTag = "ImageChange";
+constexpr float kFrameSeconds = 0.1f;
+
+}  // namespace
+
+ImageChange* ImageChange::create(const std::string& file, float delay) {
+  return engine::createInitialized<ImageChange>(file, delay);
+}
+
+ImageChange* ImageChange::create(const std::string& file) {
+  return engine::createInitialized<ImageChange>(file);
+}
+
+ImageChange::~ImageChange() = default;
+
+bool ImageChange::init(const std::string& file, float delay) {
+  if (!initWithDuration(delay)) return false;
+  fileName_ = file;
+  return true;
+}
+
+bool ImageChange::init(const std::string& file) {
+  return init(file, 0);
+}
+
+void ImageChange::startWithTarget(engine::Node* target) {
+  ActionInterval::startWithTarget(target);
+  if (!dynamic_cast<engine::Sprite*>(target)) {
+    engine::log::warning(kTag, "'%s' can only go on a sprite; nothing changes", fileName_.c_str());
+    return;
+  }
+  engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(fileName_);
+  if (texture->isPlaceholder()) {
+    engine::log::warning(kTag, "'%s' cannot be loaded; the picture stays", fileName_.c_str());
+    return;
+  }
+  engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+      texture, {0, 0, texture->getContentSize().width, texture->getContentSize().height});
+  engine::Animation* animation = engine::Animation::createWithSpriteFrames({frame}, kFrameSeconds);
+  animation->setRestoreOriginalFrame(false);
+  target->runAction(engine::Sequence::create(engine::DelayTime::create(duration_),
+                                             engine::Animate::create(animation)));
+}
+
+void ImageChange::stop() {
+  ActionInterval::stop();
+}
+
+ImageChange* ImageChange::clone() const {
+  return create(fileName_, static_cast<float>(duration_));
+}
