@@ -50,18 +50,4 @@ class ScreenLayer : public engine::Layer {
   engine::Vec2 touchPoint_;
 };
 
-// A new scene holding a new, set-up `Screen` (nothing is added when the
-// set-up fails).
-template <typename Screen>
-engine::Scene* sceneWithLayer();
-
 }  // namespace shell
-
-#include "engine/scene/scene.h"
-
-template <typename Screen>
-engine::Scene* shell::sceneWithLayer() {
-  engine::Scene* scene = engine::Scene::create();
-  if (Screen* layer = engine::createInitialized<Screen>()) scene->addChild(layer);
-  return scene;
-}

@@ -62,8 +62,8 @@ TEST_F(PromotionTest, ShowsOnlyWhenTheHostAllowsItAndThePictureLoads) {
     bool shown;
   };
   const Case cases[] = {
-      {true, File::Picture, true},   {false, File::Picture, false}, {true, File::Missing, false},
-      {true, File::None, false},     {true, File::Broken, false},
+      {true, File::Picture, true}, {false, File::Picture, false}, {true, File::Missing, false},
+      {true, File::None, false},   {true, File::Broken, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.allowed << " " << static_cast<int>(c.file));

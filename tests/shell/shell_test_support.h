@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/director/transition_scene.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/jni/static_call.h"
 #include "engine/render/texture_cache.h"
@@ -43,8 +45,9 @@ class ShellTest : public ::testing::Test {
     BtnScaleY = 0.9f;
     shell::resetLevelRoutes();
     engine::TextureCache::getInstance().removeAllTextures();
-    engine::jni::setCallObserver(
-        [this](const engine::jni::StaticCall& call) { hostCalls_.push_back(describeHostCall(call)); });
+    engine::jni::setCallObserver([this](const engine::jni::StaticCall& call) {
+      hostCalls_.push_back(describeHostCall(call));
+    });
   }
 
   void TearDown() override {
@@ -89,6 +92,56 @@ class ShellTest : public ::testing::Test {
   Screen* screen() {
     return harness_.find<Screen>();
   }
+
+  // The transition playing now, if any.
+  engine::TransitionScene* transition() {
+    return dynamic_cast<engine::TransitionScene*>(director().getRunningScene());
+  }
+  // The screen a playing transition brings in.
+  template <typename Screen>
+  Screen* incoming() {
+    engine::TransitionScene* playing = transition();
+    if (!playing || !playing->getInScene()) return nullptr;
+    for (engine::Node* child : playing->getInScene()->getChildren()) {
+      if (auto* found = dynamic_cast<Screen*>(child)) return found;
+    }
+    return nullptr;
+  }
+  // Seconds of frames until `done` holds, or -1 within `maxSeconds`.
+  float secondsUntil(const std::function<bool()>& done, float maxSeconds) {
+    const int frames = static_cast<int>(maxSeconds * 60 + 0.5f);
+    for (int frame = 1; frame <= frames; ++frame) {
+      harness_.step();
+      if (done()) return static_cast<float>(frame) / 60;
+    }
+    return -1;
+  }
+  // Plays out a running transition.
+  void finishTransition() {
+    harness_.runUntil([this] { return transition() == nullptr; }, 5);
+    harness_.step();
+  }
+  // The effects started over the next `seconds`, each with the time it
+  // started at (seconds from now, to the frame).
+  struct TimedSound {
+    float at;
+    std::string file;
+  };
+  std::vector<TimedSound> soundsOver(float seconds) {
+    std::vector<TimedSound> sounds;
+    size_t seen = harness_.effectsPlayed().size();
+    const int frames = static_cast<int>(seconds * 60 + 0.5f);
+    for (int frame = 1; frame <= frames; ++frame) {
+      harness_.step();
+      const std::vector<std::string> played = harness_.effectsPlayed();
+      for (; seen < played.size(); ++seen) {
+        sounds.push_back({static_cast<float>(frame) / 60, played[seen]});
+      }
+    }
+    return sounds;
+  }
+  // A tap on a node, wherever it sits (the tall layout's squash included).
+  void tap(const engine::Node* node) { harness_.tapNode(node); }
 
  private:
   play::Harness harness_;
