@@ -74,7 +74,7 @@ class SkeletonAnimation : public Node {
   // The box around every attachment in the current pose, in the node's space.
   Rect getLocalBounds() const;
   // The same box in the parent's space (position, scale and rotation applied).
-  Rect getBoundingBox() const;
+  Rect getBoundingBox() const override;
 
   void update(float dt) override;
   void onEnter() override;
