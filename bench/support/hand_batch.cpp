@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry_recorder.h"
+
 namespace bench {
 namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
+constexpr int kAtlasSide = 1024;
 // 16-bit indices reach this many quads per draw.
 constexpr size_t kMaxQuadsPerDraw = 65536 / 4;
 
@@ -68,12 +71,15 @@ HandWrittenBatch::HandWrittenBatch() {
   glDeleteShader(vs);
   glDeleteShader(fs);
 
-  const uint8_t pixels[4 * 4 * 4] = {255, 255, 255, 255};
+  const std::vector<uint8_t> pixels(size_t(kAtlasSide) * kAtlasSide * 4, 255);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenBuffers(1, &buffer_);
   glGenBuffers(1, &indexBuffer_);
 
@@ -113,18 +119,34 @@ void HandWrittenBatch::draw(size_t quads) {
                      {{x, y + 64}, white, 0, 1},
                      {{x + 64, y + 64}, white, 1, 1}});
   }
-  submit(grid_, 0, engine::BlendFunc::premultiplied());
+  submitQuads(grid_, 0, engine::BlendFunc::premultiplied());
 }
 
 void HandWrittenBatch::drawQuads(const std::vector<engine::Quad>& quads, uint32_t texture,
                                  engine::BlendFunc blend) {
-  submit(quads, texture, blend);
+  submitQuads(quads, texture, blend);
 }
 
-void HandWrittenBatch::submit(const std::vector<engine::Quad>& quads, uint32_t texture,
-                              engine::BlendFunc blend) {
-  if (quads.empty()) return;
+void HandWrittenBatch::drawFrame(const std::vector<Mesh>& meshes) {
+  clear(0, 0, 0, 1);
   FramebufferKeeper keep;
+  prepare(0, engine::BlendFunc::premultiplied());
+  for (const Mesh& mesh : meshes) {
+    if (mesh.indices.empty()) continue;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(engine::Vertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 2), mesh.indices.data(),
+                 GL_STREAM_DRAW);
+    setVertexLayout();
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+  }
+  // The quad indices were overwritten.
+  capacity_ = 0;
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void HandWrittenBatch::prepare(uint32_t texture, engine::BlendFunc blend) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kWidth, kHeight);
   glUseProgram(program_);
@@ -134,6 +156,26 @@ void HandWrittenBatch::submit(const std::vector<engine::Quad>& quads, uint32_t t
   glBlendFunc(blend.src, blend.dst);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+}
+
+void HandWrittenBatch::setVertexLayout() {
+  constexpr auto stride = GLsizei(sizeof(engine::Vertex));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(engine::Vertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(engine::Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(engine::Vertex, color)));
+}
+
+void HandWrittenBatch::submitQuads(const std::vector<engine::Quad>& quads, uint32_t texture,
+                                   engine::BlendFunc blend) {
+  if (quads.empty()) return;
+  FramebufferKeeper keep;
+  prepare(texture, blend);
   const size_t perDraw = std::min(quads.size(), kMaxQuadsPerDraw);
   if (perDraw > capacity_) {
     std::vector<uint16_t> indices;
@@ -146,20 +188,11 @@ void HandWrittenBatch::submit(const std::vector<engine::Quad>& quads, uint32_t t
                  GL_STATIC_DRAW);
     capacity_ = perDraw;
   }
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
   for (size_t done = 0; done < quads.size(); done += perDraw) {
     const size_t count = std::min(perDraw, quads.size() - done);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(engine::Quad)), &quads[done],
                  GL_STREAM_DRAW);
-    constexpr auto stride = GLsizei(sizeof(engine::Vertex));
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(engine::Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(engine::Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(engine::Vertex, color)));
+    setVertexLayout();
     glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
   }
   glBindBuffer(GL_ARRAY_BUFFER, 0);

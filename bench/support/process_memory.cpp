@@ -1,5 +1,7 @@
 #include "process_memory.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -28,12 +30,14 @@ size_t peakResidentKb() {
   return statusFieldKb("VmHWM");
 }
 
-bool resetPeakResident() {
+size_t startMemoryMeasurement() {
+  malloc_trim(0);
   // "5" resets the peak resident size to the current one.
-  std::FILE* file = std::fopen("/proc/self/clear_refs", "w");
-  if (!file) return false;
-  const bool written = std::fputs("5", file) >= 0;
-  return std::fclose(file) == 0 && written;
+  if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", file);
+    std::fclose(file);
+  }
+  return residentKb();
 }
 
 }  // namespace bench

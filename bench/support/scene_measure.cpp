@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
+#include "geometry_recorder.h"
 #include "hand_batch.h"
 #include "play_harness.h"
 #include "process_memory.h"
@@ -55,9 +58,9 @@ engine::Scene* enter(play::Harness& harness, const play::CatalogScene& entry, Co
 
 class PlayTimer {
  public:
-  PlayTimer(play::Harness& harness, const play::CatalogScene& entry, engine::Scene* scene,
-            SceneFigures& figures)
-      : harness_(harness), entry_(entry), target_(scene), figures_(figures) {}
+  PlayTimer(play::Harness& harness, HandWrittenBatch& hand, const play::CatalogScene& entry,
+            engine::Scene* scene, SceneFigures& figures)
+      : harness_(harness), hand_(hand), entry_(entry), target_(scene), figures_(figures) {}
 
   void play(int frames) {
     std::vector<double> drawCalls, quads;
@@ -73,7 +76,8 @@ class PlayTimer {
         drawCalls.push_back(view ? view->drawCallsLastFrame() : 0);
         quads.push_back(frameQuads);
         // Side by side, so both see the same machine at the same moment.
-        figures_.handBatch.add(timeOnce([&] { hand_.draw(frameQuads); }));
+        recorder_.record(now);
+        figures_.handBatch.add(timeOnce([&] { hand_.drawFrame(recorder_.meshes()); }));
         figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
       }
       returnIfLeft(now);
@@ -109,11 +113,12 @@ class PlayTimer {
   }
 
   play::Harness& harness_;
+  HandWrittenBatch& hand_;
   const play::CatalogScene& entry_;
   // Held so no other scene can take its address while it is away.
   engine::RefPtr<engine::Scene> target_;
   SceneFigures& figures_;
-  HandWrittenBatch hand_;
+  GeometryRecorder recorder_;
 };
 
 }  // namespace
@@ -124,6 +129,9 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
   play::Harness::Options options;
   options.seed = entry.seed;
   play::Harness harness(options);
+  // The baseline's own memory is there before the scene's is measured.
+  HandWrittenBatch hand;
+  hand.drawFrame({});
 
   engine::Scene* scene = nullptr;
   size_t before = 0;
@@ -131,22 +139,23 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
     harness.boot();
     park(harness);
     emptyTextureCaches();
-    before = residentKb();
-    resetPeakResident();
+    before = startMemoryMeasurement();
     if (!enter(harness, entry, figures.coldSetup)) return figures;
     scene = enter(harness, entry, figures.warmSetup);
     if (!scene) return figures;
     figures.warmMeasured = true;
   } else {
     emptyTextureCaches();
-    before = residentKb();
-    resetPeakResident();
+    before = startMemoryMeasurement();
     figures.coldSetup = timeOnce([&] { harness.boot(); });
   }
   figures.built = true;
-  PlayTimer(harness, entry, scene, figures).play(frames);
+  PlayTimer(harness, hand, entry, scene, figures).play(frames);
   figures.peakKb = peakResidentKb() > before ? peakResidentKb() - before : 0;
-  figures.residentKb = residentKb() > before ? residentKb() - before : 0;
+  // What stays once the scene is gone: its textures in the cache, and any leak.
+  park(harness);
+  malloc_trim(0);
+  figures.keptKb = residentKb() > before ? residentKb() - before : 0;
   return figures;
 }
 

@@ -13,7 +13,7 @@ struct SceneFigures {
   std::string name;
   bool built = false;     // false: the scene's factory gave nothing
   FrameTimes frames;      // update plus render of each frame of play
-  FrameTimes handBatch;   // the same frame's quads in one hand-written batch
+  FrameTimes handBatch;   // the frame's own quads in one hand-written batch
   FrameTimes emptyFrame;  // clearing a frame and drawing nothing
   double drawCalls = 0;   // median per frame
   double maxDrawCalls = 0;
@@ -21,8 +21,8 @@ struct SceneFigures {
   Cost coldSetup;    // from asking for the scene to its first frame
   Cost warmSetup;    // the same with its textures cached
   bool warmMeasured = false;
-  size_t peakKb = 0;      // resident memory above what was there before the scene
-  size_t residentKb = 0;  // what it still holds while it runs
+  size_t peakKb = 0;  // peak resident memory above what was there before it
+  size_t keptKb = 0;  // what stays once it is gone (its cached textures too)
 };
 
 // Plays one scene of the catalog at 768 x 1024 with the headless view:

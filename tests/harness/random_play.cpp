@@ -7,8 +7,9 @@
 namespace play {
 
 void playRandomly(Harness& harness, Dice& dice, float seconds) {
-  const uint64_t end = engine::Director::getInstance()->getTotalFrames() + uint64_t(seconds * 60);
-  while (engine::Director::getInstance()->getTotalFrames() < end) {
+  const auto frames = [] { return engine::Director::getInstance()->getTotalFrames(); };
+  const uint64_t end = frames() + uint64_t(seconds * 60);
+  while (frames() < end) {
     const int roll = dice.between(0, 99);
     if (roll < 40) {
       harness.tap(dice.point());
@@ -29,7 +30,8 @@ void playRandomly(Harness& harness, Dice& dice, float seconds) {
     } else if (roll < 88) {
       harness.back();
     } else {
-      harness.step(dice.between(1, 90));
+      // A pause ends with the play, so short plays stay short.
+      for (int i = dice.between(1, 90); i > 0 && frames() < end; --i) harness.step();
     }
   }
 }

@@ -18,7 +18,8 @@ struct CatalogScene {
   uint32_t seed;                           // for the random play on it
 };
 
-// Every scene of the game: the game from its launch, the shell's screens,
+// Every scene of the game: the game from its launch, the shell's screens
+// (splash, home, level selection, loading, the story, the rating screen),
 // each registered level and each hairstyle design. New levels join through
 // the level routes, so whatever visits this list picks them up unasked.
 std::vector<CatalogScene> sceneCatalog();
