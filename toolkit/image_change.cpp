@@ -1,7 +1,6 @@
 #include "toolkit/image_change.h"
 
-#include "engine/actions/animate.h"
-#include "engine/actions/animation.h"
+#include "engine/actions/call_func.h"
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
@@ -12,7 +11,8 @@
 namespace {
 
 constexpr const char* kTag = "ImageChange";
-constexpr float kFrameSeconds = 0.1f;
+// The swapped-in picture is held like the one frame of a frame animation.
+constexpr double kFrameSeconds = 0.1;
 
 }  // namespace
 
@@ -47,12 +47,13 @@ void ImageChange::startWithTarget(engine::Node* target) {
     engine::log::warning(kTag, "'%s' cannot be loaded; the picture stays", fileName_.c_str());
     return;
   }
-  engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+  engine::RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::createWithTexture(
       texture, {0, 0, texture->getContentSize().width, texture->getContentSize().height});
-  engine::Animation* animation = engine::Animation::createWithSpriteFrames({frame}, kFrameSeconds);
-  animation->setRestoreOriginalFrame(false);
-  target->runAction(engine::Sequence::create(engine::DelayTime::create(duration_),
-                                             engine::Animate::create(animation)));
+  auto* swap = engine::CallFuncN::create([frame](engine::Node* node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setSpriteFrame(frame.get());
+  });
+  target->runAction(engine::Sequence::create(engine::DelayTime::create(duration_), swap,
+                                             engine::DelayTime::create(kFrameSeconds)));
 }
 
 void ImageChange::stop() {

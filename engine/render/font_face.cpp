@@ -56,11 +56,6 @@ FontFace* FontFace::open(const std::string& path, bool bold) {
   return font;
 }
 
-void FontFace::purgeUnused() {
-  std::erase_if(sharedFaces(),
-                [](const auto& entry) { return entry.second->referenceCount() == 1; });
-}
-
 FontFace::~FontFace() {
   if (handle_) FT_Done_Face(handle_->face);
   delete handle_;

@@ -34,8 +34,6 @@ class FontFace : public Ref {
   // The face of the file, shared per path and boldness; null when the file
   // cannot be read as a font.
   static FontFace* open(const std::string& path, bool bold = false);
-  // Drops the shared faces that no label holds any more.
-  static void purgeUnused();
 
   const std::string& getPath() const { return path_; }
   // The family name the file gives, e.g. "DejaVu Sans".

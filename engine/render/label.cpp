@@ -6,6 +6,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
+#include "engine/director/director.h"
+#include "engine/director/view.h"
 #include "engine/render/font_library.h"
 #include "engine/render/text_image.h"
 #include "engine/render/texture.h"
@@ -110,33 +112,41 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 }
 
 int Label::pixelSize() const {
-  // Sizes are design points, one texel each; absurd sizes are held to a sane range.
-  return std::clamp(static_cast<int>(std::lround(fontSize_)), 1, 1024);
+  // Absurd sizes are held to a sane range.
+  return std::clamp(static_cast<int>(std::lround(fontSize_ * density_)), 1, 1024);
+}
+
+float Label::screenDensity() {
+  Director* director = Director::peekInstance();
+  if (!director || !director->getView()) return 1;
+  const Vec2 scale = director->getView()->getScale();
+  return std::clamp(std::max(scale.x, scale.y), 1.f, 4.f);
 }
 
 void Label::relayout() {
   stale_ = true;
+  density_ = screenDensity();
   layout_ = {};
   if (face_ && !text_.empty())
-    layout_ = layoutText(decodeUtf8(text_), *face_, pixelSize(), std::max(0.f, dimensions_.width));
-  const bool boxed = dimensions_.width > 0 || dimensions_.height > 0;
+    layout_ = layoutText(decodeUtf8(text_), *face_, pixelSize(),
+                         std::max(0.f, dimensions_.width) * density_);
   const Size extent = layout_.extent();
-  setContentSize(boxed
-                     ? Size(dimensions_.width > 0 ? dimensions_.width : std::ceil(extent.width),
-                            dimensions_.height > 0 ? dimensions_.height : std::ceil(extent.height))
-                     : Size(std::ceil(extent.width), std::ceil(extent.height)));
+  Size size(std::ceil(extent.width) / density_, std::ceil(extent.height) / density_);
+  if (dimensions_.width > 0) size.width = dimensions_.width;
+  if (dimensions_.height > 0) size.height = dimensions_.height;
+  setContentSize(size);
 }
 
 void Label::redrawIfStale() {
   if (!stale_) return;
   stale_ = false;
   quad_.reset();
-  const Size size = getContentSize();
+  const Size size = getContentSize() * density_;
   const int width = textureSide(size.width);
   const int height = textureSide(size.height);
   if (!face_ || layout_.lines.empty() || width == 0 || height == 0) return;
   if (width < size.width || height < size.height)
-    log::warning("Label", "text box %.0f x %.0f is cut to %d x %d texels", size.width, size.height,
+    log::warning("Label", "text of %.0f x %.0f texels is cut to %d x %d", size.width, size.height,
                  width, height);
   const TextImage image =
       drawText(layout_, *face_, pixelSize(), width, height, hAlignment_, vAlignment_);
@@ -144,6 +154,7 @@ void Label::redrawIfStale() {
                                                  /*premultiplied=*/true);
   quad_ = Sprite::createWithTexture(texture);
   quad_->setAnchorPoint({0, 0});
+  quad_->setScale(1 / density_);
   updateColor();
 }
 

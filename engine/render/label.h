@@ -17,6 +17,9 @@ namespace engine {
 // when the text, the size, the box or the alignment change (colour and
 // opacity are the quad's). The content size is the box when there is one,
 // else the extent of the text; text that overflows a box is cut off.
+//
+// Sizes are design points. On a screen with more pixels than points the text
+// is drawn with that many more texels (up to 4 per point), so it stays sharp.
 class Label : public Node {
  public:
   // Textures wider or taller than this are cut to it.
@@ -46,6 +49,7 @@ class Label : public Node {
   const std::string& getString() const { return text_; }
   // The ink colour; the node colour and opacity tint it further.
   void setTextColor(const Color4B& color);
+  void setTextColor(const Color3B& color) { setTextColor(Color4B{color.r, color.g, color.b, 255}); }
   const Color4B& getTextColor() const { return textColor_; }
   void setFontSize(float size);
   float getFontSize() const { return fontSize_; }
@@ -72,6 +76,8 @@ class Label : public Node {
 
  private:
   int pixelSize() const;
+  // Screen pixels per design point, at least 1.
+  static float screenDensity();
   // Breaks the text into lines and sets the content size; the texture follows at the next draw.
   void relayout();
   void redrawIfStale();
@@ -84,6 +90,7 @@ class Label : public Node {
   TextVAlignment vAlignment_ = TextVAlignment::Top;
   Color4B textColor_;
   TextLayout layout_;
+  float density_ = 1;
   bool stale_ = true;
   RefPtr<Sprite> quad_;
 };

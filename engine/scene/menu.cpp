@@ -29,6 +29,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
   const Size screen = Director::getInstance()->getWinSize();
   setPosition(screen.width / 2, screen.height / 2);
   enabled_ = true;
+  setCascadeOpacityEnabled(true);
+  setCascadeColorEnabled(true);
   for (MenuItem* item : items)
     if (item) addChild(item);
 

@@ -18,7 +18,8 @@ namespace engine {
 // that item activates it. One finger at a time works the menu.
 //
 // Like a layer, its position places its corner and items are placed relative
-// to it; a new menu stands at the centre of the screen.
+// to it; a new menu stands at the centre of the screen. Its opacity and colour
+// pass on to its items.
 class Menu : public Layer {
  public:
   static constexpr float kDefaultPadding = 5;

@@ -37,6 +37,9 @@ bool MenuItem::init() {
 bool MenuItem::initWithCallback(Callback callback) {
   if (!Node::init()) return false;
   setAnchorPoint({0.5f, 0.5f});
+  // Fading or tinting an item (or its menu) fades or tints what it shows.
+  setCascadeOpacityEnabled(true);
+  setCascadeColorEnabled(true);
   callback_ = std::move(callback);
   selected_ = false;
   enabled_ = true;

@@ -10,6 +10,7 @@ namespace engine {
 
 // Something a menu can press: it looks selected while a finger holds it and
 // calls its callback when the finger lifts on it. A disabled item never fires.
+// Its opacity and colour pass on to what it shows.
 class MenuItem : public Node {
  public:
   using Callback = std::function<void(Ref* sender)>;

@@ -61,8 +61,9 @@ Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, fa
   // The application finds a view already there and keeps it, as on a device.
   const engine::Size design{768, 1024};
   engine::View* view =
-      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", design) : nullptr;
-  if (!view) view = engine::View::create("AndroidSampleProject", design);
+      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", options.frameSize)
+                     : nullptr;
+  if (!view) view = engine::View::create("AndroidSampleProject", options.frameSize);
   view->setDesignResolutionSize(design, engine::ResolutionPolicy::ExactFit);
   engine::Director::getInstance()->setView(view);
 }

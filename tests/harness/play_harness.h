@@ -29,6 +29,9 @@ class Harness {
     uint32_t seed = 1;
     // Draw every frame on the headless GL view (false: no drawing at all).
     bool render = true;
+    // The frame's pixel size; the design space is stretched onto it. A small
+    // frame draws the same scene graph for a fraction of the fill cost.
+    engine::Size frameSize{768, 1024};
   };
 
   Harness();

@@ -231,6 +231,25 @@ TEST_F(LabelTest, ContentSizeIsTheBoxOrTheTextExtent) {
   EXPECT_GT(empty->getContentSize().width, 0);
 }
 
+TEST_F(LabelTest, DenserScreenDrawsMoreTexelsForTheSamePoints) {
+  RefPtr<Label> normal = Label::createWithTTF("abc", kFontFile, 10);
+  RefPtr<Label> boxed = Label::createWithTTF("abc", kFontFile, 10, {20, 12});
+  // Two frame pixels per design point.
+  view()->setDesignResolutionSize(Size(kSize / 2, kSize / 2), ResolutionPolicy::ExactFit);
+  Label* dense = place(Label::createWithTTF("abc", kFontFile, 10), 1, 1);
+  Label* denseBoxed = Label::createWithTTF("abc", kFontFile, 10, {20, 12});
+  EXPECT_NEAR(dense->getContentSize().width, normal->getContentSize().width, 1.5f);
+  EXPECT_NEAR(dense->getContentSize().height, normal->getContentSize().height, 1.5f);
+  EXPECT_EQ(denseBoxed->getContentSize(), boxed->getContentSize());
+  EXPECT_EQ(denseBoxed->getTexture()->getPixelsWide(), 40);
+  EXPECT_NEAR(dense->getTexture()->getPixelsWide(), 2 * dense->getContentSize().width, 1);
+  renderFrame();
+  const Ink box = ink();
+  ASSERT_FALSE(box.empty());
+  EXPECT_NEAR(box.maxX - box.minX + 1, 2 * dense->getContentSize().width, 3)
+      << "the picture spans the label's points, not its texels";
+}
+
 TEST_F(LabelTest, TextColourAndNodeTintColourTheInk) {
   struct Case {
     Color4B text;

@@ -148,6 +148,37 @@ TEST_F(MenuTest, PressedAndDisabledLooks) {
   EXPECT_TRUE(shows(kRed)) << "without a disabled image the normal one shows";
 }
 
+TEST_F(MenuTest, MenuAndItemFadeAndTintReachTheImages) {
+  struct Case {
+    const char* name;
+    void (*apply)(Menu*, MenuItemSprite*);
+    Color4B want;
+  };
+  const Case cases[] = {
+      {"menu half faded", [](Menu* m, MenuItemSprite*) { m->setOpacity(128); }, {128, 0, 0, 255}},
+      {"item half faded", [](Menu*, MenuItemSprite* i) { i->setOpacity(128); }, {128, 0, 0, 255}},
+      {"item tinted grey",
+       [](Menu*, MenuItemSprite* i) {
+         i->setColor({128, 128, 128});
+       },
+       {128, 0, 0, 255}},
+      {"new image of a faded item",
+       [](Menu*, MenuItemSprite* i) {
+         i->setOpacity(0);
+         i->setNormalImage(square(kRed));
+       },
+       kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshScene();
+    build();
+    c.apply(menu_, item_);
+    renderFrame();
+    EXPECT_TRUE(near(pixel(20, 20), c.want));
+  }
+}
+
 TEST_F(MenuTest, ReplacedNormalImageShowsAndSetsTheSize) {
   item_->setNormalImage(square({255, 255, 0, 255}, 24));
   EXPECT_EQ(item_->getContentSize(), Size(24, 24));
