@@ -25,7 +25,6 @@ constexpr float kStartingVocalAfter = 1;
 constexpr float kKeyBackAfter = 2;
 constexpr float kHomePressSeconds = 0.2f;
 constexpr float kHomePressScale = 0.9f;
-constexpr float kLevelScreenFade = 0.1f;
 constexpr float kReturnSeconds = 0.3f;
 constexpr float kHandAfterReturn = 0.3f;
 
