@@ -1,44 +1,27 @@
 #include "shell/host_settings.h"
 
-#include <mutex>
+#include "engine/platform/app_config.h"
 
 namespace shell {
 namespace {
 
-std::string hostClass(const char* name) {
-  return std::string(BRINDLEMOOR_HOST_PACKAGE_PATH) + "/" + name;
-}
-
-std::mutex gMutex;
-HostSettings& current() {
-  static HostSettings settings = defaultHostSettings();
-  return settings;
+std::string hostClass(const char* key, const char* name) {
+  return engine::AppConfig::get(key, std::string(BRINDLEMOOR_HOST_PACKAGE_PATH) + "/" + name);
 }
 
 }  // namespace
 
-HostSettings defaultHostSettings() {
-  HostSettings settings;
-  settings.activityClass = hostClass("HostActivity");
-  settings.advertClass = hostClass("AdvertActivity");
-  settings.glViewClass = hostClass("HostGLView");
-  settings.bridgeClass = hostClass("AndroidJNI");
-  settings.analyticsClass = hostClass("AnalyticsBridge");
-  return settings;
-}
-
 HostSettings hostSettings() {
-  std::lock_guard lock(gMutex);
-  return current();
-}
-
-void setHostSettings(const HostSettings& settings) {
-  std::lock_guard lock(gMutex);
-  current() = settings;
-}
-
-void resetHostSettings() {
-  setHostSettings(defaultHostSettings());
+  HostSettings settings;
+  settings.activityClass = hostClass(setting::kActivityClass, "HostActivity");
+  settings.advertClass = hostClass(setting::kAdvertClass, "AdvertActivity");
+  settings.glViewClass = hostClass(setting::kGLViewClass, "HostGLView");
+  settings.bridgeClass = hostClass(setting::kBridgeClass, "AndroidJNI");
+  settings.analyticsClass = hostClass(setting::kAnalyticsClass, "AnalyticsBridge");
+  settings.trackingId = engine::AppConfig::get(setting::kTrackingId);
+  settings.privacyHost = engine::AppConfig::get(setting::kPrivacyHost);
+  settings.storeHost = engine::AppConfig::get(setting::kStoreHost);
+  return settings;
 }
 
 }  // namespace shell

@@ -9,31 +9,37 @@ namespace shell {
 namespace {
 
 std::mutex gMutex;
-engine::TaskQueue* gQueue = nullptr;  // the open director's queue, guarded by gMutex
+bool gOpen = false;  // guarded by gMutex, like the director's creation it stands for
 std::vector<std::function<void()>> gWaiting;
+
+// The open director, looked up under the lock so a director made over again
+// (a new launch, a test) is the one that gets the work.
+engine::Director* openDirector() {
+  return gOpen ? engine::Director::peekInstance() : nullptr;
+}
 
 }  // namespace
 
 void postToMainThread(std::function<void()> task) {
   std::lock_guard lock(gMutex);
-  if (gQueue) {
-    gQueue->post(std::move(task));
+  if (engine::Director* director = openDirector()) {
+    director->getTaskQueue().post(std::move(task));
   } else {
     gWaiting.push_back(std::move(task));
   }
 }
 
 void openMainThreadHandoff() {
-  engine::TaskQueue& queue = engine::Director::getInstance()->getTaskQueue();
+  engine::Director* director = engine::Director::getInstance();
   std::lock_guard lock(gMutex);
-  gQueue = &queue;
-  for (auto& task : gWaiting) queue.post(std::move(task));
+  gOpen = true;
+  for (auto& task : gWaiting) director->getTaskQueue().post(std::move(task));
   gWaiting.clear();
 }
 
 void closeMainThreadHandoff() {
   std::lock_guard lock(gMutex);
-  gQueue = nullptr;
+  gOpen = false;
 }
 
 }  // namespace shell

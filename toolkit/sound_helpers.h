@@ -3,7 +3,12 @@
 // One-shot effects of the buttons and panels. Each plays its file once (no
 // loop, pitch 1, pan 0, gain 1) and drops the effect id: nothing ever cuts them.
 
+#include <string>
+
 inline constexpr const char* kTapSoundFile = "Other button.mp3";
+
+// Plays `file` once at the plain settings and drops the id.
+void playEffectOnce(const std::string& file);
 
 // The tap sound. The two names are one thing; the hairstyle scenes use both.
 void TapSound();

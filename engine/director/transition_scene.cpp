@@ -21,6 +21,10 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
   inScene_ = incoming;
   Director* director = Director::getInstance();
   outScene_ = director->getRunningScene();
+  // Made while another transition plays, this one waits for that one's end
+  // and then takes over from the scene it brings in.
+  if (auto* running = dynamic_cast<TransitionScene*>(outScene_.get()))
+    outScene_ = running->getInScene();
   if (!outScene_ || outScene_ == inScene_) {
     // Nothing runs yet: fade from an empty scene, entered at once.
     outScene_ = Scene::create();

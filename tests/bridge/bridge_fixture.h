@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/platform/app_config.h"
 #include "game_state/globals.h"
 #include "shell/host_settings.h"
 #include "shell/main_thread_handoff.h"
@@ -24,7 +25,7 @@ class BridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetGameGlobals();
-    shell::resetHostSettings();
+    engine::AppConfig::reset();
     engine::Director::resetInstance();
     shell::openMainThreadHandoff();
     engine::log::setSink(
@@ -45,7 +46,7 @@ class BridgeTest : public ::testing::Test {
     shell::closeMainThreadHandoff();
     engine::Director::resetInstance();
     resetGameGlobals();
-    shell::resetHostSettings();
+    engine::AppConfig::reset();
   }
 
   // One frame: the director drains what host threads handed over.
@@ -63,10 +64,9 @@ class BridgeTest : public ::testing::Test {
     return out;
   }
 
-  void useHost(std::string shell::HostSettings::*role, const std::string& classPath) {
-    shell::HostSettings settings = shell::hostSettings();
-    settings.*role = classPath;
-    shell::setHostSettings(settings);
+  // Points one host role (a shell::setting key) at another class.
+  void useHost(const char* setting, const std::string& classPath) {
+    engine::AppConfig::set(setting, classPath);
   }
 
  private:

@@ -276,7 +276,7 @@ TEST_P(ScaleMyViewTest, LogsTheValueAndAsksForTheTaskbarOnlyBeforeAScene) {
 INSTANTIATE_TEST_SUITE_P(Texts, ScaleMyViewTest, ::testing::ValuesIn(kScales), caseName<ScaleCase>);
 
 TEST_F(BridgeTest, ScaleMyViewSurvivesAThrowingTaskbarCallback) {
-  useHost(&shell::HostSettings::bridgeClass, "brindlemoor/testhost/Throwing");
+  useHost(shell::setting::kBridgeClass, "brindlemoor/testhost/Throwing");
   callOnJavaThread("ScaleMyView", "5");
   step();
   EXPECT_EQ(drainHostCalls(), Lines{"Throwing.taskbarRemoveCallback()"});

@@ -101,7 +101,7 @@ TEST_F(BridgeTest, ScreenViewLogsCalledBeforeTheHostSeesIt) {
 // (the analytics calls say so), nothing stays pending, and the next good call works.
 struct BrokenHostCase {
   const char* name;
-  std::string shell::HostSettings::*role;
+  const char* setting;
   const char* classPath;
   std::function<void()> call;
   Calls recorded;
@@ -114,8 +114,8 @@ const char* const kNoMethods = "brindlemoor/testhost/NoMethods";
 const char* const kWrongSignature = "brindlemoor/testhost/WrongSignature";
 const char* const kThrowing = "brindlemoor/testhost/Throwing";
 const char* const kBrokenInit = "brindlemoor/testhost/BrokenInit";
-constexpr auto kActivity = &shell::HostSettings::activityClass;
-constexpr auto kAnalytics = &shell::HostSettings::analyticsClass;
+constexpr const char* kActivity = shell::setting::kActivityClass;
+constexpr const char* kAnalytics = shell::setting::kAnalyticsClass;
 
 const auto kShowMore = [] { demoClass::VOKPromotion_ShowMoreButton(); };
 const auto kSendScreen = [] { GoogleAnalytics::sendScreen("Brindlemoor : HairSalon"); };
@@ -129,13 +129,13 @@ const BrokenHostCase kBrokenHosts[] = {
     {"only an instance method", kActivity, kNoMethods, kShowMore, {}, {}},
     {"wrong signature", kActivity, kWrongSignature, kShowMore, {}, {}},
     {"wrong signature, interstitial",
-     &shell::HostSettings::advertClass,
+     shell::setting::kAdvertClass,
      kWrongSignature,
      [] { demoClass::ShowFullScreenAd(); },
      {},
      {}},
     {"wrong signature, multi-touch",
-     &shell::HostSettings::glViewClass,
+     shell::setting::kGLViewClass,
      kWrongSignature,
      [] { demoClass::setMultiTouchOn(true); },
      {},
@@ -185,7 +185,7 @@ class BrokenHostTest : public BridgeTest, public ::testing::WithParamInterface<B
 
 TEST_P(BrokenHostTest, SkipsTheCallAndLeavesTheBridgeUsable) {
   const BrokenHostCase& c = GetParam();
-  useHost(c.role, c.classPath);
+  useHost(c.setting, c.classPath);
   c.call();
   c.call();  // a missing method stays missing: looked up and skipped again
   Calls twice = c.recorded;
@@ -196,7 +196,7 @@ TEST_P(BrokenHostTest, SkipsTheCallAndLeavesTheBridgeUsable) {
   EXPECT_EQ(takeLog("GoogleAnalyticsJni"), twiceLog);
   expectNoPendingException();
 
-  shell::resetHostSettings();
+  engine::AppConfig::reset();
   demoClass::VOKPromotion_HideMoreButton();
   GoogleAnalytics::sendScreen("after");
   EXPECT_EQ(drainHostCalls(),
@@ -205,10 +205,10 @@ TEST_P(BrokenHostTest, SkipsTheCallAndLeavesTheBridgeUsable) {
 
 TEST_P(BrokenHostTest, SkipsTheCallOnANativeThreadToo) {
   const BrokenHostCase& c = GetParam();
-  useHost(c.role, c.classPath);
+  useHost(c.setting, c.classPath);
   std::thread caller([&] {
     c.call();
-    shell::resetHostSettings();
+    engine::AppConfig::reset();
     demoClass::VOKPromotion_HideMoreButton();
   });
   caller.join();

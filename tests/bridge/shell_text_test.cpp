@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/platform/app_config.h"
 #include "game_state/globals.h"
 #include "shell/google_analytics.h"
 #include "shell/host_callbacks.h"
@@ -55,23 +56,21 @@ TEST(BareHostName, AcceptsHostNamesAndNothingThatCouldChangeTheLink) {
 }
 
 TEST(Links, AreBuiltFromTheHostSettingAndFixedParts) {
-  shell::HostSettings settings = shell::defaultHostSettings();
+  engine::AppConfig::reset();
   EXPECT_FALSE(shell::privacyPolicyUrl()) << "no host configured";
   EXPECT_FALSE(shell::storePageUrl());
 
-  settings.privacyHost = "studio.example";
-  settings.storeHost = "store.example";
-  shell::setHostSettings(settings);
+  engine::AppConfig::set(shell::setting::kPrivacyHost, "studio.example");
+  engine::AppConfig::set(shell::setting::kStoreHost, "store.example");
   EXPECT_EQ(shell::privacyPolicyUrl(), "https://studio.example/home/privacy-policy");
   EXPECT_EQ(shell::storePageUrl(),
             "https://store.example/store/apps/details?id=com.Veltrano.corvella");
 
-  settings.privacyHost = "evil.example/x?";
-  settings.storeHost = "file:///etc/passwd";
-  shell::setHostSettings(settings);
+  engine::AppConfig::set(shell::setting::kPrivacyHost, "evil.example/x?");
+  engine::AppConfig::set(shell::setting::kStoreHost, "file:///etc/passwd");
   EXPECT_FALSE(shell::privacyPolicyUrl());
   EXPECT_FALSE(shell::storePageUrl());
-  shell::resetHostSettings();
+  engine::AppConfig::reset();
 }
 
 TEST(AnalyticsScreenName, IsTheProjectWordAColonAndTheClassName) {
