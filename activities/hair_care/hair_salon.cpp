@@ -8,17 +8,14 @@
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/render/menu.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/menu.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
-#include "shell/level_screen.h"
-#include "shell/scene_change.h"
-#include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -35,17 +32,6 @@ constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr float kHomePressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
-constexpr float kLeaveFadeSeconds = 0.1f;
-
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
-engine::Vec2 scaledBy(engine::Vec2 v, float sx, float sy) {
-  return {v.x * sx, v.y * sy};
-}
 
 // A frame animation from image files, forever.
 engine::Action* endlessFrames(const char* const* files, size_t count, float seconds) {
@@ -125,12 +111,8 @@ void HairSalon::addListeners() {
   touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
     return onTouchBegan(t, e);
   };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
-    onTouchMoved(t, e);
-  };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
-    onTouchEnded(t, e);
-  };
+  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
   dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
   dispatcher->setEnabled(true);
 }
@@ -172,15 +154,13 @@ void HairSalon::createTargets() {
     sprite->setOpacity(0);
     return sprite;
   };
-  for (int i = 0; i < kDabCount; ++i)
-    dabs_[i] = target(numbered(kDabFormat, i + 1), kDabPositions[i], kZDabs);
+  for (int i = 0; i < kDabCount; ++i) dabs_[i] = target(kDabFile(i + 1), kDabPositions[i], kZDabs);
   for (int i = 0; i < kBigCounterCount; ++i) {
     bigCounters_[i] = target(kBigCounterFile, kWaterPoints[i], kZCounters);
     bigCounters_[i]->setVisible(false);
   }
   for (int i = 0; i < kSmallCounterCount; ++i) {
-    smallCounters_[i] =
-        target(kSmallCounterFile, kWaterPoints[kBigCounterCount + i], kZCounters);
+    smallCounters_[i] = target(kSmallCounterFile, kWaterPoints[kBigCounterCount + i], kZCounters);
     smallCounters_[i]->setRotation(kSmallCounterRotations[i]);
     smallCounters_[i]->setVisible(false);
   }
@@ -220,7 +200,7 @@ void HairSalon::CreateBottomPanel() {
   toolLayer_->setPosition(0, kToolLayerRise - drop);
   addChild(toolLayer_, kZToolLayer);
   for (int tool = 1; tool <= kToolCount; ++tool) {
-    engine::Sprite* icon = engine::Sprite::create(numbered(kIconFormat, tool));
+    engine::Sprite* icon = engine::Sprite::create(kIconFile(tool));
     icon->setPosition(kIconPositions[tool - 1]);
     icon->setScale(mean);
     toolLayer_->addChild(icon, 0, kIconTagBase + tool);
@@ -247,20 +227,20 @@ void HairSalon::createArrowMenu() {
   };
   previousArrow_ = arrow(kPreviousArrowFile, kPreviousArrowTag, kArrowCurrentPage);
   nextArrow_ = arrow(kNextArrowFile, kNextArrowTag, kArrowShown);
-  arrowMenu_ = engine::Menu::createWithItems({previousArrow_, nextArrow_});
+  arrowMenu_ = engine::Menu::create(previousArrow_, nextArrow_);
   const float half = kArrowSpacing * designScaleX() / 2;
   previousArrow_->setPosition(-half, 0);
   nextArrow_->setPosition(half, 0);
-  arrowMenu_->setPosition(kArrowMenuPosition.x,
-                          kArrowMenuPosition.y -
-                              kTallLayoutPanelDrop * static_cast<float>(I5_Height));
+  arrowMenu_->setPosition(
+      kArrowMenuPosition.x,
+      kArrowMenuPosition.y - kTallLayoutPanelDrop * static_cast<float>(I5_Height));
   addChild(arrowMenu_, kZPanel);
 }
 
 void HairSalon::createInUseSprites() {
   const float mean = designScaleMean();
   for (int tool = 1; tool <= kToolCount; ++tool) {
-    engine::Sprite* sprite = engine::Sprite::create(numbered(kInUseFormat, tool));
+    engine::Sprite* sprite = engine::Sprite::create(kInUseFile(tool));
     sprite->setPosition(kParking);
     sprite->setScale(mean, kInUseHeightScale * mean);
     sprite->setAnchorPoint(kInUseAnchors[tool - 1]);
@@ -289,9 +269,8 @@ void HairSalon::createInUseSprites() {
 }
 
 void HairSalon::PanelEntryEffect() {
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(kToolEntryDelay),
-      SoundAction::create(kToolEntrySound, kToolEntryLength, 0)));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kToolEntryDelay),
+                                     SoundAction::create(kToolEntrySound, kToolEntryLength, 0)));
 }
 
 void HairSalon::cut_hair_aniamtion() {
@@ -374,12 +353,6 @@ bool HairSalon::pressHomeButton() {
       engine::ScaleTo::create(kPressSeconds, 1, BtnScaleY),
       engine::CallFunc::create([this] { leaveToLevelSelection(); })));
   return true;
-}
-
-void HairSalon::leaveToLevelSelection() {
-  demoClass::ShowFullScreenAd();
-  shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade,
-                     kLeaveFadeSeconds);
 }
 
 void HairSalon::pickTool(engine::Vec2 touchInToolLayer) {
@@ -485,8 +458,7 @@ void HairSalon::playPrompt(int tool) {
 void HairSalon::onClickNextPrevious(engine::Ref* sender) {
   auto* arrow = dynamic_cast<engine::MenuItem*>(sender);
   if (!arrow || arrow->getNumberOfRunningActions() > 0) return;
-  if (arrow->getOpacity() <= kArrowUsableAbove || state_.clickLock || state_.panelPage == 4)
-    return;
+  if (arrow->getOpacity() <= kArrowUsableAbove || state_.clickLock || state_.panelPage == 4) return;
   const float mean = designScaleMean();
   arrow->runAction(engine::Sequence::create(engine::ScaleTo::create(kPressSeconds, 1.2f * mean),
                                             engine::ScaleTo::create(kPressSeconds, 0.8f * mean),
@@ -525,14 +497,4 @@ void HairSalon::Level_Complete() {
 
 void HairSalon::scheduleCheck(float delay) {
   scheduleOnce([this](float) { Level_Complete(); }, delay, "Level_Complete");
-}
-
-void HairSalon::showWellDone() {
-  popup_ = WellDonePopup::create();
-  if (!popup_) {
-    engine::log::error("HairSalon", "the well-done popup could not be made");
-    return;
-  }
-  WD_Obj3 = popup_;
-  addChild(popup_, kZPopup);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/base/geometry.h"
 
@@ -10,6 +11,13 @@
 namespace salon {
 
 using engine::Vec2;
+
+// A picture of a numbered set: prefix, number, suffix.
+struct NumberedFile {
+  const char* prefix;
+  const char* suffix;
+  std::string operator()(int n) const { return prefix + std::to_string(n) + suffix; }
+};
 
 constexpr int kToolCount = 6;
 constexpr int kConditioner = 1;
@@ -29,7 +37,7 @@ constexpr float kHomeButtonX = 60;
 constexpr float kHomeButtonY = 945;  // + I5_Height
 constexpr const char* kParkedArrowFile = "SettingNext.png";
 constexpr const char* kPanelFile = "HS_Panel.png";
-constexpr Vec2 kPanelPosition{380, 70};   // y - 2.3 x I5_Height
+constexpr Vec2 kPanelPosition{380, 70};       // y - 2.3 x I5_Height
 constexpr Vec2 kArrowMenuPosition{384, 220};  // y - 2.3 x I5_Height
 constexpr float kArrowSpacing = 580;          // between the arrows' centres, x sx
 constexpr float kToolLayerRise = 160;         // - 2.3 x I5_Height
@@ -98,13 +106,13 @@ constexpr float kPupilFollow = 0.004f;
 
 // Hair pictures the tools swap in.
 constexpr const char* kHairRestFile = "HS_hairanimation1.png";
-constexpr const char* kHairFrameFormat = "HS_hairanimation%d.png";
-constexpr const char* kBackHairFrameFormat = "HS_Back_Hair_%d.png";
+constexpr NumberedFile kHairFrame{"HS_hairanimation", ".png"};
+constexpr NumberedFile kBackHairFrame{"HS_Back_Hair_", ".png"};
 constexpr const char* kCutHairFile = "HS_Cut_Hair.png";
 constexpr const char* kWetHairFile = "HS_Wet_Hair.png";
 
 // --- the tool panel ----------------------------------------------------------
-constexpr const char* kIconFormat = "HS_Tool%d.png";
+constexpr NumberedFile kIconFile{"HS_Tool", ".png"};
 constexpr int kIconTagBase = 1000;
 constexpr std::array<Vec2, kToolCount> kIconPositions = {{
     {169.441956f, 92.596451f},
@@ -131,7 +139,7 @@ constexpr uint8_t kIconUsable = 255;
 constexpr uint8_t kIconDone = 150;
 
 // In-use sprites: what the finger holds.
-constexpr const char* kInUseFormat = "HS_Use_Tool_%d.png";
+constexpr NumberedFile kInUseFile{"HS_Use_Tool_", ".png"};
 constexpr float kInUseHeightScale = 0.85f;  // x mean
 constexpr std::array<Vec2, kToolCount> kInUseAnchors = {{
     {0.5f, 0},

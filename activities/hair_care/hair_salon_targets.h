@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "activities/hair_care/hair_salon_layout.h"
 #include "engine/base/geometry.h"
 
 // What the salon's tools work on: cream dabs, invisible wet counters, water
@@ -12,7 +13,7 @@ namespace salon {
 using engine::Vec2;
 
 constexpr int kDabCount = 10;
-constexpr const char* kDabFormat = "cream_ (%d).png";
+constexpr NumberedFile kDabFile{"cream_ (", ").png"};
 constexpr int kZDabs = 8;
 constexpr std::array<Vec2, kDabCount> kDabPositions = {{
     {608, 525},

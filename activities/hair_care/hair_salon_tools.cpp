@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "activities/hair_care/hair_salon.h"
-#include "activities/hair_care/salon_counters.h"
+#include "activities/hair_care/salon_rules.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
-#include "engine/render/menu.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/menu.h"
 #include "engine/scene/particle_system.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -51,7 +51,7 @@ bool overlaps(const engine::Rect& box, const engine::Node* node) {
   return box.intersectsRect(node->getBoundingBox());
 }
 
-uint32_t draw() {
+uint32_t randomDraw() {
   return engine::Random::shared().next();
 }
 
@@ -62,13 +62,10 @@ engine::Action* framesForever(const std::vector<std::string>& files, float secon
   return engine::RepeatForever::create(engine::Animate::create(animation));
 }
 
-std::vector<std::string> numberedFrames(const char* format, const std::array<int, 3>& numbers) {
+std::vector<std::string> numberedFrames(const NumberedFile& file,
+                                        const std::array<int, 3>& numbers) {
   std::vector<std::string> files;
-  for (int n : numbers) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    files.emplace_back(name);
-  }
+  for (int n : numbers) files.push_back(file(n));
   return files;
 }
 
@@ -132,7 +129,7 @@ void HairSalon::moveConditioner() {
         toolBurst(kToolBurst, 0);
         returnNow();
         touchPause(kShortTouchPause);
-        praise(12 + static_cast<int>(draw() & 3));
+        praise(12 + static_cast<int>(randomDraw() & 3));
         return;
       }
     }
@@ -184,8 +181,7 @@ void HairSalon::pour() {
     arrowMenu_->setEnabled(false);
   }
   unschedule("move_to_original_place");
-  scheduleOnce([this](float) { move_to_original_place(); }, kPourReturn,
-               "move_to_original_place");
+  scheduleOnce([this](float) { move_to_original_place(); }, kPourReturn, "move_to_original_place");
 }
 
 void HairSalon::Show_Shampoo_Drop() {
@@ -333,8 +329,7 @@ void HairSalon::moveHairSpray() {
   state_.sprayDone = 1;
   scheduleCheck(kSprayCheck);
   if (!state_.spray.playing)
-    startToolSound(state_.spray, kSpraySound, true, &HairSalon::Reset_Spray_Sound,
-                   kSpraySoundHold);
+    startToolSound(state_.spray, kSpraySound, true, &HairSalon::Reset_Spray_Sound, kSpraySoundHold);
   hints_->HideRoundHint();
 
   engine::Sprite* can = draggedTool_;
@@ -349,12 +344,11 @@ void HairSalon::moveHairSpray() {
   can->runAction(engine::Sequence::create(path));
   for (engine::Sprite* star : stars_) star->runAction(engine::FadeIn::create(kSprayLength));
   unschedule("move_to_original_place");
-  scheduleOnce([this](float) { move_to_original_place(); }, kSprayLength,
-               "move_to_original_place");
+  scheduleOnce([this](float) { move_to_original_place(); }, kSprayLength, "move_to_original_place");
 }
 
 void HairSalon::play_sound_spray() {
-  praise(16 + static_cast<int>(draw() % 5));
+  praise(16 + static_cast<int>(randomDraw() % 5));
 }
 
 void HairSalon::moveScissors() {
@@ -378,12 +372,12 @@ void HairSalon::moveScissors() {
       engine::CallFunc::create([this] { cut_hair2(); })));
   touchPause(kCutTouchPause);
   toolBurst(kFirstCutBurst, kCutBurstDelay);
-  scissors->runAction(framesForever({kScissorsFrames.begin(), kScissorsFrames.end()},
-                                    kScissorsFrameSeconds));
+  scissors->runAction(
+      framesForever({kScissorsFrames.begin(), kScissorsFrames.end()}, kScissorsFrameSeconds));
   engine::Sprite* piece = heroine_[kFirstCutPiece];
   piece->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kCutPieceSeconds, piece->getPosition() -
-                                                   engine::Vec2(0, kCutPieceFall * designScaleY())),
+      engine::MoveTo::create(
+          kCutPieceSeconds, piece->getPosition() - engine::Vec2(0, kCutPieceFall * designScaleY())),
       engine::Hide::create()));
   unschedule("move_to_original_place");
   scheduleOnce([this](float) { move_to_original_place(); }, kCutReturn, "move_to_original_place");
@@ -392,13 +386,13 @@ void HairSalon::moveScissors() {
 void HairSalon::cut_hair2() {
   engine::Sprite* piece = heroine_[kSecondCutPiece];
   piece->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kCutPieceSeconds, piece->getPosition() -
-                                                   engine::Vec2(0, kCutPieceFall * designScaleY())),
+      engine::MoveTo::create(
+          kCutPieceSeconds, piece->getPosition() - engine::Vec2(0, kCutPieceFall * designScaleY())),
       engine::Hide::create()));
   toolBurst(kSecondCutBurst, kCutBurstDelay);
   engine::AudioEngine::getInstance()->playEffect(kCutSound);
   icon(kScissors)->setOpacity(kIconDone);
-  praise(7 + static_cast<int>(draw() % 5));
+  praise(7 + static_cast<int>(randomDraw() % 5));
 }
 
 void HairSalon::moveBlower() {
@@ -440,11 +434,11 @@ void HairSalon::blowHair(bool leftSide) {
     heroine_[kHair]->setVisible(false);
     heroine_[kBackHair]->stopAllActions();
     heroine_[kBackHair]->runAction(
-        framesForever(numberedFrames(kBackHairFrameFormat, frames), kHairFrameSeconds));
+        framesForever(numberedFrames(kBackHairFrame, frames), kHairFrameSeconds));
   } else {
     heroine_[kHair]->stopAllActions();
     heroine_[kHair]->runAction(
-        framesForever(numberedFrames(kHairFrameFormat, frames), kHairFrameSeconds));
+        framesForever(numberedFrames(kHairFrame, frames), kHairFrameSeconds));
   }
 }
 
@@ -572,7 +566,7 @@ void HairSalon::returnTool(int tool) {
       air_->setFlippedX(false);
       cutToolSound(state_.blower);
       iconBack(kBlower);
-      praise(3 + static_cast<int>(draw() & 3));
+      praise(3 + static_cast<int>(randomDraw() & 3));
       break;
     default:
       break;
@@ -623,10 +617,7 @@ void HairSalon::praise(int index) {
 
 // Half the time the heroine says nothing.
 void HairSalon::appreciation_sound() {
-  if (draw() % 2 != 0) return;
-  const int index = state_.appreciationIndex;
-  if (index < 0 || index >= static_cast<int>(kPraiseVoices.size())) return;
-  if (const char* voice = kPraiseVoices[static_cast<size_t>(index)])
+  if (const char* voice = praiseVoice(state_.appreciationIndex, randomDraw()))
     engine::AudioEngine::getInstance()->playEffect(voice);
 }
 
@@ -638,10 +629,8 @@ void HairSalon::toolBurst(engine::Vec2 point, float delay) {
 // every pause of up to 10 s. A new call starts the blinking over, so two
 // rhythms never run out of step on the same eyes.
 void HairSalon::EyeBlink() {
-  const double r1 = draw() / 4294967296.0;
-  const double r2 = draw() / 4294967296.0;
-  const float firstDelay = static_cast<float>(3 + 7 * r1);
-  const float pause = static_cast<float>(9 * r2);
+  const uint32_t r1 = randomDraw();
+  const BlinkTiming timing = blinkTiming(r1, randomDraw());
   engine::Sprite* closedEyes = heroine_[kClosedEyes];
   engine::Sprite* lashes = heroine_[kLashes];
   closedEyes->stopAllActions();
@@ -650,8 +639,8 @@ void HairSalon::EyeBlink() {
   lashes->setVisible(true);
   auto cycle = [&](engine::FiniteTimeAction* first, engine::FiniteTimeAction* second) {
     return engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(firstDelay), first, engine::DelayTime::create(0.5),
-        second, engine::DelayTime::create(pause + 1)));
+        engine::DelayTime::create(timing.firstDelay), first, engine::DelayTime::create(0.5), second,
+        engine::DelayTime::create(timing.pause + 1)));
   };
   closedEyes->runAction(cycle(engine::Show::create(), engine::Hide::create()));
   lashes->runAction(cycle(engine::Hide::create(), engine::Show::create()));

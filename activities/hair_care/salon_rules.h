@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The salon's progress rules. Every target keeps its progress in its opacity;
-// these say how one touch move changes it. Each returns the new opacity, or
-// the old one when the rule does not apply.
+// The salon's rules. Every target keeps its progress in its opacity; the
+// counting rules say how one touch move changes it, each returning the new
+// opacity, or the old one when the rule does not apply.
 namespace salon {
 
 // Cream dabs and foam blobs: +15 while at most 210. Done above 210.
@@ -35,5 +35,17 @@ constexpr bool isRinsed(uint8_t opacity) {
 constexpr uint8_t kDryStep = 5;
 constexpr uint8_t kDryFloor = 50;
 uint8_t dry(uint8_t opacity);
+
+// The praise voice for `index` (1 to 20) given a random draw: an odd draw,
+// or an index without a voice, says nothing (null).
+const char* praiseVoice(int index, uint32_t draw);
+
+// The blink's rhythm from two random draws: the first blink 3 to 10 s out,
+// then a pause of up to 9 s (plus 1 s) between blinks.
+struct BlinkTiming {
+  float firstDelay;
+  float pause;
+};
+BlinkTiming blinkTiming(uint32_t r1, uint32_t r2);
 
 }  // namespace salon

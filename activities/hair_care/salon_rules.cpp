@@ -1,4 +1,6 @@
-#include "activities/hair_care/salon_counters.h"
+#include "activities/hair_care/salon_rules.h"
+
+#include "activities/hair_care/hair_salon_layout.h"
 
 namespace salon {
 
@@ -21,6 +23,17 @@ uint8_t rinse(uint8_t opacity) {
 uint8_t dry(uint8_t opacity) {
   const int lowered = opacity - kDryStep;
   return lowered <= kDryFloor ? 0 : static_cast<uint8_t>(lowered);
+}
+
+const char* praiseVoice(int index, uint32_t draw) {
+  if (draw % 2 != 0) return nullptr;
+  if (index < 0 || index >= static_cast<int>(kPraiseVoices.size())) return nullptr;
+  return kPraiseVoices[static_cast<size_t>(index)];
+}
+
+BlinkTiming blinkTiming(uint32_t r1, uint32_t r2) {
+  constexpr double kDraws = 4294967296.0;  // 2^32
+  return {static_cast<float>(3 + 7 * (r1 / kDraws)), static_cast<float>(9 * (r2 / kDraws))};
 }
 
 }  // namespace salon
