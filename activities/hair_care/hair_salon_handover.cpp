@@ -3,19 +3,29 @@
 
 #include "activities/hair_care/hair_salon.h"
 #include "engine/base/log.h"
-#include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_screen.h"
+#include "shell/scene_change.h"
+#include "shell/well_done_popup.h"
+
+namespace {
+
+constexpr float kLeaveFadeSeconds = 0.1f;
+
+}  // namespace
 
 void HairSalon::leaveToLevelSelection() {
   demoClass::ShowFullScreenAd();
-  // Level selection is not in this build yet: stay, and take input again.
-  engine::log::warning("HairSalon", "no level selection to go back to; staying");
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade, kLeaveFadeSeconds);
 }
 
 void HairSalon::showWellDone() {
-  // The well-done popup is not in this build yet; the level ends here.
-  engine::log::warning("HairSalon", "no well-done popup to show");
+  popup_ = WellDonePopup::create();
+  if (!popup_) {
+    engine::log::error("HairSalon", "the well-done popup could not be made");
+    return;
+  }
+  WD_Obj3 = popup_;
+  addChild(popup_, salon::kZPopup);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/particle_system.h"
 #include "salon_test_support.h"
+#include "shell/level_screen.h"
 #include "toolkit/particle_setup.h"
 
 namespace salon_test {
@@ -136,8 +137,25 @@ TEST_F(HairSalonPlay, EverySixToolsInTurnLeadToTheWellDonePopup) {
   h().runFor(0.15f);
   EXPECT_TRUE(h().played(ParticleSetup::kPhaseSound));
 
-  // Icons do nothing more once the level is done... until the popup.
+  // Two seconds after the praise: the popup over the salon, which it locks.
+  h().runFor(1.8f);
   EXPECT_EQ(WD_Obj3, nullptr);
+  h().runFor(0.1f);
+  ASSERT_NE(WD_Obj3, nullptr);
+  EXPECT_EQ(WD_Obj3->getParent(), &salon());
+  EXPECT_EQ(WD_Obj3->getLocalZOrder(), kZPopup);
+  EXPECT_TRUE(popup_open);
+  EXPECT_EQ(h().screenViews().back(), "Brindlemoor : WellDonePopup");
+  EXPECT_TRUE(h().played("Wow! This styling really suits her.mp3"));
+  h().runFor(1);
+  h().tap(iconPoint(kConditioner));
+  EXPECT_EQ(state().activeTool, 0);
+
+  // Its level button: an advert, then level selection.
+  h().tapNode(WD_Obj3->levelButton());
+  EXPECT_FALSE(popup_open);
+  EXPECT_TRUE(h().runUntil([&] { return h().sceneHolds<Level_screen>(); }, 2));
+  EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"
+#include "shell/level_screen.h"
 #include "toolkit/particle_setup.h"
 
 namespace salon_test {
@@ -278,7 +279,7 @@ TEST_F(HairSalonSteps, TouchesWaitForTheToolsAndPromptsNeverOverlap) {
   EXPECT_TRUE(h().played(kToolPrompts[kShower - 1].file));
 }
 
-TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndAsksForAnAdvert) {
+TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndGoesToLevelSelection) {
   waitForEntry();
   h().press(iconPoint(kShower));
   release();
@@ -288,6 +289,30 @@ TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndAsksForAnAdvert) {
   EXPECT_TRUE(stoppedAllSounds());
   EXPECT_TRUE(h().played("Other button.mp3"));
   EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+  EXPECT_FALSE(h().hostCalled("showInterstitialAd"));
+  h().runFor(0.4f);
+  EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
+  EXPECT_TRUE(h().runUntil([&] { return h().sceneHolds<Level_screen>(); }, 1));
+}
+
+TEST_F(HairSalonSteps, ReplayFromThePopupStartsAFreshSalon) {
+  playToThePopup();
+  ASSERT_NE(WD_Obj3, nullptr);
+  HairSalon* finished = &salon();
+  h().runFor(1);
+  h().tapNode(WD_Obj3->replayButton());
+  ASSERT_TRUE(h().runUntil(
+      [&] {
+        HairSalon* now = h().find<HairSalon>();
+        return now && now != finished && h().scene()->getChildrenCount() == 1;
+      },
+      3));
+  HairSalon* fresh = h().find<HairSalon>();
+  EXPECT_EQ(fresh->state().levelDone, 0);
+  EXPECT_EQ(fresh->state().creamDone, 0);
+  EXPECT_EQ(fresh->state().panelPage, 1);
+  EXPECT_FALSE(popup_open);
+  EXPECT_EQ(WD_Obj3, nullptr);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "activities/hair_care/hair_salon.h"
+#include "activities/level_routes.h"
 #include "engine/director/director.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/well_done_popup.h"
 
 namespace salon_test {
 
@@ -24,19 +26,17 @@ class SalonTest : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
 
-  void TearDown() override {
-    harness_.reset();
-    resetGameGlobals();
-  }
+  void TearDown() override { harness_.reset(); }
 
   void start(bool render = false) {
     harness_.reset();
-    resetGameGlobals();
+    // A small frame keeps drawing cheap; the design space is the same.
+    harness_ = std::make_unique<play::Harness>(play::Harness::Options{7, render, {192, 256}});
     isIphone5 = true;
     I5_Height = 44;
     I5_Width = 44;
     BtnScaleY = 0.9f;
-    harness_ = std::make_unique<play::Harness>(play::Harness::Options{7, render});
+    installLevelRoutes();
     engine::Director::getInstance()->runWithScene(HairSalon::createScene());
     h().step();
     salon_ = h().find<HairSalon>();
@@ -122,6 +122,20 @@ class SalonTest : public ::testing::Test {
     moveAt({200, 430});
     release();
     h().runFor(3.0f);
+  }
+
+  // Every tool in the order of the level's walk-through, to the popup.
+  void playToThePopup() {
+    waitForEntry();
+    workInCream();
+    pourShampoo();
+    rubFoam();
+    wetHair();
+    turnPage(true);
+    sprayHair();
+    cutHair();
+    blowLeft(45);
+    h().runUntil([] { return WD_Obj3 != nullptr; }, 3);
   }
 
   // The blower over the first left box.
