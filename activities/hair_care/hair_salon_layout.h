@@ -106,13 +106,13 @@ constexpr float kPupilFollow = 0.004f;
 
 // Hair pictures the tools swap in.
 constexpr const char* kHairRestFile = "HS_hairanimation1.png";
-constexpr NumberedFile kHairFrame{"HS_hairanimation", ".png"};
-constexpr NumberedFile kBackHairFrame{"HS_Back_Hair_", ".png"};
+constexpr NumberedFile kHairFrame{"HS_hairanimation", ".png"};   // "HS_hairanimation%d.png"
+constexpr NumberedFile kBackHairFrame{"HS_Back_Hair_", ".png"};  // "HS_Back_Hair_%d.png"
 constexpr const char* kCutHairFile = "HS_Cut_Hair.png";
 constexpr const char* kWetHairFile = "HS_Wet_Hair.png";
 
 // --- the tool panel ----------------------------------------------------------
-constexpr NumberedFile kIconFile{"HS_Tool", ".png"};
+constexpr NumberedFile kIconFile{"HS_Tool", ".png"};  // "HS_Tool%d.png"
 constexpr int kIconTagBase = 1000;
 constexpr std::array<Vec2, kToolCount> kIconPositions = {{
     {169.441956f, 92.596451f},
@@ -139,8 +139,8 @@ constexpr uint8_t kIconUsable = 255;
 constexpr uint8_t kIconDone = 150;
 
 // In-use sprites: what the finger holds.
-constexpr NumberedFile kInUseFile{"HS_Use_Tool_", ".png"};
-constexpr float kInUseHeightScale = 0.85f;  // x mean
+constexpr NumberedFile kInUseFile{"HS_Use_Tool_", ".png"};  // "HS_Use_Tool_%d.png"
+constexpr float kInUseHeightScale = 0.85f;                  // x mean
 constexpr std::array<Vec2, kToolCount> kInUseAnchors = {{
     {0.5f, 0},
     {0.5f, 0},

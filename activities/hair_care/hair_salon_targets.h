@@ -13,7 +13,7 @@ namespace salon {
 using engine::Vec2;
 
 constexpr int kDabCount = 10;
-constexpr NumberedFile kDabFile{"cream_ (", ").png"};
+constexpr NumberedFile kDabFile{"cream_ (", ").png"};  // "cream_ (%d).png"
 constexpr int kZDabs = 8;
 constexpr std::array<Vec2, kDabCount> kDabPositions = {{
     {608, 525},
