@@ -21,9 +21,10 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* kRequest =
-    "Do you like this Princess' preparations before meeting his Prince? Please give us your "
-    "precious review for this game and you can also give some suggestions to update the game.";
+    "Do you like this Princess' preparations before meeting his Prince? Please give us your precious review for this game and you can also give some suggestions to update the game.";
+// clang-format on
 
 }  // namespace
 

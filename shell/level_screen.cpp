@@ -19,6 +19,7 @@
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/text_format.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool Level_screen::init() {
   previous_ = createSprite(this, "LS_PrevBtn.png", engine::Vec2(58, 582));
 
   for (int level = 1; level <= 14; ++level) {
-    const std::string file = "Level_screen_thumb_" + std::to_string(level) + ".png";
+    const std::string file = getFormatedString("Level_screen_thumb_%d.png", level);
     engine::Sprite* sprite = createSprite(this, file, engine::Vec2(100000, 100000), 1);
     if (level >= 5) sprite->setScale(0);
     thumbs_[static_cast<size_t>(level - 1)] = sprite;

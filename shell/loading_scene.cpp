@@ -10,6 +10,7 @@
 #include "shell/introduction_popup.h"
 #include "shell/scene_change.h"
 #include "toolkit/scene_with_layer.h"
+#include "toolkit/text_format.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ bool LoadingScene::init() {
   for (int piece = 1; piece <= kTextPieces; ++piece) {
     const auto index = static_cast<size_t>(piece - 1);
     piecePositions_[index] = {kPieceX[index] - shiftX, 433 + shiftY};
-    pieces_[index] = addPicture(("Loading_Text_" + std::to_string(piece) + ".png").c_str(),
-                                piecePositions_[index]);
+    pieces_[index] =
+        addPicture(getFormatedString("Loading_Text_%d.png", piece), piecePositions_[index]);
   }
   progressBackground_ = addPicture("Loading_ProgressBG.png", {523 - shiftX, 170 + shiftY});
 
@@ -74,7 +75,7 @@ bool LoadingScene::init() {
   return true;
 }
 
-engine::Sprite* LoadingScene::addPicture(const char* file, engine::Vec2 position) {
+engine::Sprite* LoadingScene::addPicture(const std::string& file, engine::Vec2 position) {
   engine::Sprite* sprite = engine::Sprite::create(file);
   sprite->setPosition(position);
   sprite->setScale(shell::designFactors().avg());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "shell/screen_layer.h"
 
@@ -31,7 +32,7 @@ class LoadingScene : public shell::ScreenLayer {
   }
 
  private:
-  engine::Sprite* addPicture(const char* file, engine::Vec2 position);
+  engine::Sprite* addPicture(const std::string& file, engine::Vec2 position);
   void startTextPieceJumps();
 
   engine::Sprite* background_ = nullptr;

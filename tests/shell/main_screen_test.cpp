@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/app_config.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/transitions/transition_fade.h"
 #include "shell/host_settings.h"
 #include "shell/level_screen.h"
@@ -169,6 +173,51 @@ TEST_F(HomeTest, TheBackKeyGoesToTheHostOnceItsListenerIsOn) {
   game().back();
   EXPECT_EQ(hostCallCount("getInstance"), 1u);
   EXPECT_EQ(transition(), nullptr);
+}
+
+// The 4 s switch of the heroine never shows the same animation twice running:
+// her happy sound, which only the "Tap" pick plays, comes every other turn.
+TEST_F(HomeTest, TheHeroineAlternatesHerTwoAnimations) {
+  clearRecords();
+  std::vector<float> happy;
+  for (const auto& sound : soundsOver(24.1f)) {
+    if (sound.file == "girl_happy.mp3") happy.push_back(sound.at);
+  }
+  ASSERT_EQ(happy.size(), 3u);
+  EXPECT_NEAR(happy[1] - happy[0], 8, 1.5f / 60);
+  EXPECT_NEAR(happy[2] - happy[1], 8, 1.5f / 60);
+  EXPECT_NEAR(std::fmod(happy[0], 4.0f), 0, 2.0f / 60);
+}
+
+TEST_F(HomeTest, TheHeroineAndTheSwitchesLockEachOther) {
+  settle();
+  engine::SkeletonAnimation* heroine = game().find<engine::SkeletonAnimation>();
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_FALSE(heroine->getBoundingBox().isEmpty()) << "the heroine's skeleton did not load";
+  const engine::Rect box = heroine->getBoundingBox();
+  const engine::Vec2 onHeroine =
+      play::Harness::worldPointIn(home_, {box.midX(), box.minY() + box.size.height * 0.3f});
+  auto world = [this](engine::Vec2 local) { return play::Harness::worldPointIn(home_, local); };
+  // Her sound during one tap (her 4 s timer plays it too, between the taps).
+  auto tapHeroine = [&] {
+    const std::vector<std::string> before = game().effectsPlayed();
+    game().tap(onHeroine);
+    const std::vector<std::string> after = game().effectsPlayed();
+    return std::count(after.begin() + static_cast<long>(before.size()), after.end(),
+                      std::string("girl_happy.mp3")) == 1;
+  };
+
+  EXPECT_TRUE(tapHeroine());
+  EXPECT_EQ(heroine->getCurrent(1)->getAnimationName(), "Tap");
+  game().runFor(2.5f);
+  game().tap(world({60, 1065}));  // still inside the heroine's 3 s
+  game().runFor(0.6f);
+  EXPECT_EQ(music, 1);
+  game().tap(world({60, 1065}));
+  game().runFor(0.1f);
+  EXPECT_FALSE(tapHeroine()) << "inside the switch's 0.5 s";
+  game().runFor(0.5f);
+  EXPECT_EQ(music, 0);
 }
 
 }  // namespace
