@@ -159,6 +159,38 @@ TEST_F(VOKObjectsTest, ImageItemsCallTheirTargetAndTakeNewImages) {
   EXPECT_EQ(VOKButtonImage::fetchScale(item), 2);
 }
 
+// Menus and items answer the shared verbs under their own class names.
+TEST_F(VOKObjectsTest, MenusAndItemsTakeTheSharedVerbs) {
+  engine::MenuItemImage* item = VOKButtonImage::imageAdd("Common_Indication_Round.png", "b.png");
+  engine::Menu* menu = VOKButton::btnAdd(item, layer(), 0, 0);
+  VOKButtonImage::applyPosition(item, 5, 6);
+  VOKButton::applyPosition(menu, 7, 8);
+  EXPECT_EQ(VOKButtonImage::fetchPositionX(item), 5);
+  EXPECT_EQ(VOKButtonImage::fetchPositionY(item), 6);
+  EXPECT_EQ(VOKButton::fetchPositionX(menu), 7);
+  EXPECT_EQ(VOKButton::fetchPositionY(menu), 8);
+  VOKButton::applyAction(menu, VOKDelayTime::applyDelayTime(1));
+  VOKButtonImage::applyAction(item, VOKDelayTime::applyDelayTime(1));
+  VOKButtonImage::applyAction(item, VOKDelayTime::applyDelayTime(2));
+  EXPECT_EQ(VOKButton::fetchRunAction(menu), 1);
+  EXPECT_EQ(VOKButtonImage::fetchRunAction(item), 2);
+  runFor(1.5f);
+  EXPECT_EQ(VOKButton::fetchRunAction(menu), 0) << "the scenes' input locks read this";
+  EXPECT_EQ(VOKButtonImage::fetchRunAction(item), 1);
+  VOKButton::applyIgnoreAnchorePoint(menu, false);
+  VOKButtonImage::applyIgnoreAnchorePoint(item, true);
+  EXPECT_FALSE(VOKButton::fetchIgnoreAnchorePoint(menu));
+  EXPECT_TRUE(VOKButtonImage::fetchIgnoreAnchorePoint(item));
+  EXPECT_EQ(VOKButtonImage::fetchHeight(item), 160);
+  EXPECT_EQ(VOKButton::fetchHeight(menu), 1024) << "a menu is screen-sized";
+  engine::Node* badge = engine::Node::create();
+  VOKButtonImage::addObject(item, badge);
+  EXPECT_EQ(badge->getParent(), item);
+  engine::Node* extra = engine::Node::create();
+  VOKButton::addObject(menu, extra);
+  EXPECT_EQ(extra->getParent(), menu);
+}
+
 TEST_F(VOKObjectsTest, LayersAreAddedEmptyOrColouredAndTakeASize) {
   engine::Layer* plain = VOKLayer::layerAdd(layer());
   ASSERT_TRUE(plain);
