@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
@@ -112,6 +113,12 @@ void runWindow(engine::WindowGLView& view) {
       if (event.type == SDL_QUIT) view.close();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         view.refreshFrameSize();
+      // A minimised window is the desktop's "app went to the background".
+      if (engine::Application* app = engine::Application::getInstance();
+          app && event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) app->onEnterBackground();
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) app->onEnterForeground();
+      }
       if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP) {
         const engine::KeyCode key = keyCodeFor(event.key.keysym.sym);
         if (key != engine::KeyCode::Unknown)

@@ -13,11 +13,13 @@ constexpr float kMaxSeconds = 3600;
 
 const char* usageText() {
   return "usage: brindlemoor_desktop [--assets DIR] [--headless [--seconds N] [--screenshot PNG]]\n"
+         "                          [--showcase]\n"
          "  --assets DIR       the folder holding the game's art and sounds\n"
          "  --headless         no window: play N seconds of 1/60 s frames, then write a "
          "screenshot\n"
          "  --seconds N        how long a headless run plays (default 3)\n"
          "  --screenshot PNG   where the headless screenshot goes\n"
+         "  --showcase         the engine's feature scene instead of the game\n"
          "  --key=value        any other setting\n";
 }
 
@@ -38,6 +40,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--showcase") {
+      options.showcase = true;
     } else if (arg == "--assets") {
       if (!value(options.assets)) return fail("--assets needs a folder");
     } else if (arg == "--screenshot") {

@@ -10,6 +10,7 @@ struct LaunchOptions {
   bool headless = false;   // --headless: no window, a screenshot at the end
   float seconds = 3;       // --seconds N: how long a headless run plays
   std::string screenshot;  // --screenshot PATH: where a headless run writes its frame
+  bool showcase = false;   // --showcase: the engine's feature scene instead of the game
   bool help = false;
   std::string error;  // set when the command line is not understood
 };

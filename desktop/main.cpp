@@ -6,16 +6,19 @@
 
 #include <SDL.h>
 
+#include "activities/level_routes.h"
 #include "desktop/host_loop.h"
 #include "desktop/launch_options.h"
 #include "desktop/showcase_scene.h"
 #include "engine/base/log.h"
+#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/gl_view.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/window_gl_view.h"
+#include "shell/game_application.h"
 
 namespace {
 
@@ -38,8 +41,16 @@ engine::Size windowSizeForScreen() {
   return kDesignSize * scale;
 }
 
-void startGame() {
-  engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+// The game starts the way the host starts it: the module's entry, then the
+// application's launch, on the view that is already there.
+void startGame(bool showcase) {
+  if (showcase) {
+    engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+    return;
+  }
+  installLevelRoutes();
+  appInitEntry();
+  if (engine::Application* app = engine::Application::getInstance()) app->onLaunch();
 }
 
 int runHeadlessGame(const desktop::LaunchOptions& options) {
@@ -51,7 +62,7 @@ int runHeadlessGame(const desktop::LaunchOptions& options) {
   }
   view->setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::ShowAll);
   engine::Director::getInstance()->setView(view.get());
-  startGame();
+  startGame(options.showcase);
   const std::string path =
       options.screenshot.empty()
           ? engine::FileUtils::getInstance()->getWritablePath() + "screenshot.png"
@@ -66,13 +77,13 @@ int runHeadlessGame(const desktop::LaunchOptions& options) {
   return 0;
 }
 
-int runWindowedGame() {
+int runWindowedGame(const desktop::LaunchOptions& options) {
   engine::RefPtr<engine::WindowGLView> view =
       engine::WindowGLView::create("Brindlemoor", windowSizeForScreen());
   if (!view) return -1;
   view->setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::ShowAll);
   engine::Director::getInstance()->setView(view.get());
-  startGame();
+  startGame(options.showcase);
   desktop::runWindow(*view);
   engine::Director::resetInstance();
   return 0;
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
     options.headless = true;
   }
   if (!options.headless) {
-    const int result = runWindowedGame();
+    const int result = runWindowedGame(options);
     if (result >= 0) return result;
     std::printf("no window could be opened; running headless instead\n");
   }

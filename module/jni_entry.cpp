@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "activities/activity_routes.h"
+#include "activities/level_routes.h"
 #include "engine/jni/java_vm.h"
 #include "shell/game_application.h"
 #include "shell/host_settings.h"
@@ -13,7 +13,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   // The bridge class is the one that loads the module; its class loader finds
   // the host's classes from any thread.
   engine::jni::attachVM(vm, shell::hostSettings().bridgeClass);
-  activities::installLevelRoutes();
+  installLevelRoutes();
   appInitEntry();
   return JNI_VERSION_1_6;
 }

@@ -1,14 +1,13 @@
 #include "engine/scene/particle_texture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/base/base64.h"
 #include "engine/base/inflate.h"
 #include "engine/base/log.h"
-#include "engine/render/asset_lookup.h"
+#include "engine/render/asset_beside.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture_cache.h"
 
@@ -23,17 +22,6 @@ bool startsWithPngSignature(const std::vector<uint8_t>& bytes) {
   static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   return bytes.size() >= sizeof kSignature &&
          std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
-}
-
-// The image file name as it can be found: beside the plist, or as given.
-std::string findImageFile(const std::string& name, const std::string& sourceName) {
-  if (name.empty()) return {};
-  const std::filesystem::path folder = std::filesystem::path(sourceName).parent_path();
-  if (!folder.empty()) {
-    const std::string beside = (folder / name).string();
-    if (!findAsset(beside).empty()) return beside;
-  }
-  return findAsset(name).empty() ? std::string() : name;
 }
 
 std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::string& sourceName) {
@@ -67,7 +55,7 @@ std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::str
 Texture2D* loadParticleTexture(const ParticleConfig& config, const std::string& sourceName) {
   TextureCache& cache = TextureCache::getInstance();
   const std::string& name = config.textureFileName;
-  if (const std::string file = findImageFile(name, sourceName); !file.empty())
+  if (const std::string file = findAssetBeside(name, sourceName); !file.empty())
     return cache.addImage(file);
 
   if (!config.textureImageData.empty()) {

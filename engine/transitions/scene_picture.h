@@ -6,7 +6,7 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -16,20 +16,19 @@ class Node;
 
 // A picture of a whole scene, drawn off screen at the point of the frame where
 // it is captured, for the effects that cut a scene into tiles, fade it as one
-// or bend it. The picture covers the design space at the view's pixel size and
-// keeps a stencil, so clipping inside the scene still works. Without GL (or
-// without a view) there is no picture and capture() says so.
+// or bend it. It covers the design space at the view's pixel size, in a
+// render texture (which keeps a stencil, so clipping inside the scene still
+// works). Without GL or a view there is no picture and capture() says so.
 class ScenePicture {
  public:
   ScenePicture() = default;
-  ~ScenePicture();
   ScenePicture(const ScenePicture&) = delete;
   ScenePicture& operator=(const ScenePicture&) = delete;
 
   // Draws `scene` as it stands into the picture now; false when there is
   // nothing to draw with (the caller then draws the scene itself).
   bool capture(Renderer& renderer, Node* scene);
-  Texture2D* getTexture() const { return texture_.get(); }
+  Texture2D* getTexture() const;
 
   // A vertex showing the picture's design-space point `source` at `world`.
   Vertex vertex(Vec2 source, Vec2 world, Color4B color) const;
@@ -45,12 +44,7 @@ class ScenePicture {
   static Color4B tint(float opacity, float shade = 1.0f);
 
  private:
-  bool prepareTarget(int width, int height);
-  void releaseTarget();
-
-  RefPtr<Texture2D> texture_;
-  RenderTarget target_;
-  uint32_t depthStencil_ = 0;
+  RefPtr<RenderTexture> canvas_;
   Size designSize_;
 };
 

@@ -1,5 +1,6 @@
 // The hair treatment played from its first touch to the end, as a player does.
 #include "hair_spa_test_support.h"
+#include "shell/level_routes.h"
 
 namespace hair_spa_test {
 namespace {
@@ -94,6 +95,18 @@ TEST_F(HairSpaTest, EightStepsToTheEnd) {
   EXPECT_TRUE(h.played("Finish Particle.mp3"));
   EXPECT_TRUE(h.played("aha hair is smooth and silky now.mp3"));
   EXPECT_GE(count("PARTICLE 1.mp3"), 8);
+}
+
+TEST(HairSpaRoutes, TheIntroAndTheReplayOpenTheTreatment) {
+  play::Harness h(play::Harness::Options{1, false});
+  h.boot();
+  for (const shell::SceneChange& change : {shell::introRoute(4), shell::replayRoute(4, 0)}) {
+    ASSERT_TRUE(change.factory);
+    engine::Director::getInstance()->replaceScene(change.factory());
+    h.step(2);
+    EXPECT_TRUE(h.sceneHolds<Hair_Spa>());
+  }
+  resetGameGlobals();
 }
 
 }  // namespace

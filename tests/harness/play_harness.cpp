@@ -3,14 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "activities/level_routes.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
+#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/gl_view.h"
+#include "game_state/globals.h"
+#include "shell/game_application.h"
+#include "shell/level_routes.h"
 
 namespace play {
 namespace {
@@ -37,7 +42,11 @@ Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, false) {
   engine::Director::resetInstance();
+  resetGameGlobals();
+  shell::resetLevelRoutes();
   engine::Random::shared().seed(options.seed);
+  engine::jni::setCallObserver(
+      [this](const engine::jni::StaticCall& call) { hostCalls_.push_back(call); });
   writablePath_ = makeTemporaryDirectory();
   engine::FileUtils::getInstance()->setWritablePath(writablePath_);
   engine::SettingsStore::resetInstance();
@@ -52,19 +61,30 @@ Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, fa
   // The application finds a view already there and keeps it, as on a device.
   const engine::Size design{768, 1024};
   engine::View* view =
-      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", design) : nullptr;
-  if (!view) view = engine::View::create("AndroidSampleProject", design);
+      options.render ? engine::HeadlessGLView::create("AndroidSampleProject", options.frameSize)
+                     : nullptr;
+  if (!view) view = engine::View::create("AndroidSampleProject", options.frameSize);
   view->setDesignResolutionSize(design, engine::ResolutionPolicy::ExactFit);
   engine::Director::getInstance()->setView(view);
 }
 
 Harness::~Harness() {
   engine::Director::resetInstance();
+  engine::jni::setCallObserver(nullptr);
+  resetGameGlobals();
+  shell::resetLevelRoutes();
   engine::AudioEngine::resetInstance();
   engine::setURLOpenerForTesting({});
   engine::SettingsStore::resetInstance();
   std::error_code ignored;
   std::filesystem::remove_all(writablePath_, ignored);
+}
+
+void Harness::boot() {
+  installLevelRoutes();
+  appInitEntry();
+  if (engine::Application* app = engine::Application::getInstance()) app->onLaunch();
+  step();
 }
 
 void Harness::step(int frames) {
@@ -213,9 +233,32 @@ bool Harness::saveScreenshot(const std::string& path) const {
   return view && view->saveScreenshot(path);
 }
 
+std::vector<std::string> Harness::hostMethodsCalled() const {
+  std::vector<std::string> methods;
+  for (const auto& call : hostCalls_) methods.push_back(call.method);
+  return methods;
+}
+
+bool Harness::hostCalled(const std::string& method) const {
+  for (const auto& call : hostCalls_)
+    if (call.method == method) return true;
+  return false;
+}
+
+std::vector<std::string> Harness::screenViews() const {
+  std::vector<std::string> views;
+  for (const auto& call : hostCalls_) {
+    if (call.method != "sendScreen" || call.arguments.empty()) continue;
+    if (const auto* name = std::get_if<std::string>(&call.arguments.front().value))
+      views.push_back(*name);
+  }
+  return views;
+}
+
 void Harness::clearRecords() {
   audio_->clear();
   openedUrls_.clear();
+  hostCalls_.clear();
 }
 
 }  // namespace play

@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
+#include "engine/jni/static_call.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -28,6 +29,9 @@ class Harness {
     uint32_t seed = 1;
     // Draw every frame on the headless GL view (false: no drawing at all).
     bool render = true;
+    // The frame's pixel size; the design space is stretched onto it. A small
+    // frame draws the same scene graph for a fraction of the fill cost.
+    engine::Size frameSize{768, 1024};
   };
 
   Harness();
@@ -35,6 +39,10 @@ class Harness {
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
+
+  // Starts the game as the host does: the level routes, the module's entry,
+  // the application's launch; then one frame, so the first scene runs.
+  void boot();
 
   // --- time -------------------------------------------------------------
   void step(int frames = 1);
@@ -85,6 +93,13 @@ class Harness {
   bool played(const std::string& file) const;
   void clearRecords();
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // Every static call the module made to the host, in order (no VM needed).
+  const std::vector<engine::jni::StaticCall>& hostCalls() const { return hostCalls_; }
+  // The names of the host methods called, in order.
+  std::vector<std::string> hostMethodsCalled() const;
+  bool hostCalled(const std::string& method) const;
+  // The analytics screen views sent ("Brindlemoor : Main_Screen", ...).
+  std::vector<std::string> screenViews() const;
   const std::string& writablePath() const { return writablePath_; }
 
   // --- what the player sees ---------------------------------------------
@@ -97,6 +112,7 @@ class Harness {
 
   std::string writablePath_;
   std::vector<std::string> openedUrls_;
+  std::vector<engine::jni::StaticCall> hostCalls_;
   engine::RecordingAudioBackend* audio_ = nullptr;
   std::vector<engine::Touch> fingers_;
   std::vector<bool> down_;

@@ -5,9 +5,11 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/settings_store.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/layer_color.h"
 #include "engine/scene/layer.h"
+#include "game_state/globals.h"
 
 namespace play {
 namespace {
@@ -101,6 +103,37 @@ TEST(PlayHarness, FramePixelsShowWhatTheSceneDraws) {
   EXPECT_EQ(pixels[middle], 255);
   EXPECT_EQ(pixels[middle + 1], 0);
   EXPECT_EQ(pixels[middle + 2], 0);
+}
+
+}  // namespace
+}  // namespace play
+
+namespace play {
+namespace {
+
+TEST(PlayHarness, BootLaunchesTheGameAsTheHostDoes) {
+  Harness harness;
+  harness.boot();
+  EXPECT_NE(harness.scene(), nullptr);
+  EXPECT_TRUE(isIphone5);
+  EXPECT_FLOAT_EQ(BtnScaleY, 0.9f);
+  auto* store = engine::SettingsStore::getInstance();
+  EXPECT_TRUE(store->hasKey("AdScaleRatio"));
+  EXPECT_TRUE(store->hasKey("Scale_Ratio"));
+  EXPECT_TRUE(store->hasKey("Ad_Gravity_Bottom"));
+  EXPECT_EQ(engine::Director::getInstance()->getWinSize(), engine::Size(768, 1024));
+}
+
+TEST(PlayHarness, EachHarnessStartsFromTheGlobalsInitialValues) {
+  {
+    Harness harness;
+    harness.boot();
+    touch_level = 7;
+    popup_open = true;
+  }
+  Harness fresh;
+  EXPECT_FALSE(popup_open);
+  EXPECT_FALSE(isIphone5);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/file_utils.h"
 #include "engine/scene/particle_system.h"
+#include "tests/engine/platform_test_support.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit_test_support.h"
@@ -31,6 +33,8 @@ TEST_F(ParticleLayersTest, ShippedBurstsLoadAndDieOut) {
     ParticleSystem* system = AddParticle(layer(), file, {300, 400}, false, true, 0);
     ASSERT_NE(system, nullptr);
     EXPECT_FALSE(system->hasLoadFailed());
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_FALSE(system->getTexture()->isPlaceholder()) << "the file carries its own sparkle";
     EXPECT_GT(system->getDuration(), 0) << "a burst, not an endless emitter";
     system->retain();
     runFor(0.3f);
@@ -165,6 +169,26 @@ TEST_F(ParticleLayersTest, RestartShowsAFreshBurstWhileTheOldOneIsOnScreen) {
   EXPECT_LT(setup->toolParticle->getElapsed(), oldAge);
   EXPECT_EQ(setup->toolParticle->getPosition(), Vec2(600, 700));
   EXPECT_EQ(playedFiles().size(), 2u);
+}
+
+// Without its plists the layer still sets up, plays its sounds and bursts nothing.
+TEST_F(ParticleLayersTest, SetupWithoutItsPlistsStaysSilentButSafe) {
+  engine::testing::TempDir emptyAssets;
+  engine::FileUtils::getInstance()->setAssetRoot(emptyAssets.path());
+  ParticleSetup* setup = addSetup();
+  engine::FileUtils::resetInstance();
+  ASSERT_NE(setup, nullptr);
+  ASSERT_NE(setup->toolParticle, nullptr);
+  EXPECT_TRUE(setup->toolParticle->hasLoadFailed());
+  EXPECT_TRUE(setup->phaseParticle->hasLoadFailed());
+  setup->ResetParticle(false, {10, 10}, 0);
+  step();
+  setup->ResetParticle(true, {10, 10}, 0);
+  runFor(1);
+  EXPECT_EQ(playedFiles(),
+            (std::vector<std::string>{ParticleSetup::kToolSound, ParticleSetup::kPhaseSound}));
+  EXPECT_EQ(setup->toolParticle->getParticleCount(), 0u);
+  EXPECT_EQ(setup->phaseParticle->getParticleCount(), 0u);
 }
 
 TEST_F(ParticleLayersTest, CreateSceneWrapsOneLayer) {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit_test_support.h"
@@ -35,6 +36,7 @@ TEST_F(SpriteHelpersTest, CreateSpriteScalesOnlyUnderLayers) {
   const Parent parents[] = {
       {"layer", [] { return engine::Layer::create(); }, true},
       {"derived layer", [] { return DerivedLayer::create(); }, true},
+      {"menu", [] { return engine::Menu::create(); }, true},
       {"scene", [] { return engine::Scene::create(); }, false},
       {"sprite", [] { return Sprite::create("Common_Indication_Round.png"); }, false},
       {"plain node", [] { return Node::create(); }, false},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/director/transition_scene.h"
 #include "tests/transitions/transition_test_support.h"
 
@@ -103,6 +105,72 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, TransitionKindTest, ::testing::Range(0, kTran
                          [](const ::testing::TestParamInfo<int>& info) {
                            return kindTestName(info.param);
                          });
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+using TransitionMidpointTest = TransitionTest;
+
+// Where each scene shows at half time, for the effects whose halves are plain shapes.
+TEST_F(TransitionMidpointTest, ShowsEachSceneWhereTheEffectPutsIt) {
+  enum Shows { Outgoing, Incoming, Black };
+  struct Probe {
+    float x, y;
+    Shows shows;
+  };
+  struct Case {
+    int kind;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {1, {{0.5f, 0.5f, Black}}},
+      {2, {{0.01f, 0.01f, Incoming}, {0.99f, 0.99f, Outgoing}}},
+      {3, {{0.5f, 0.99f, Incoming}, {0.5f, 0.01f, Outgoing}}},
+      {10, {{0.5f, 0.98f, Outgoing}, {0.5f, 0.3f, Incoming}}},
+      {11, {{0.98f, 0.5f, Outgoing}, {0.3f, 0.5f, Incoming}}},
+      {14, {{0.75f, 0.5f, Incoming}}},
+      {15, {{0.25f, 0.25f, Incoming}, {0.75f, 0.75f, Outgoing}, {0.25f, 0.75f, Outgoing}}},
+      {16, {{0.25f, 0.5f, Incoming}, {0.75f, 0.5f, Outgoing}}},
+      {17, {{0.5f, 0.5f, Incoming}, {0.05f, 0.05f, Outgoing}}},
+      {18, {{0.5f, 0.5f, Outgoing}, {0.05f, 0.05f, Incoming}}},
+      {19, {{0.25f, 0.5f, Incoming}, {0.75f, 0.5f, Outgoing}}},
+      {20, {{0.25f, 0.5f, Outgoing}, {0.75f, 0.5f, Incoming}}},
+      {21, {{0.5f, 0.25f, Incoming}, {0.5f, 0.75f, Outgoing}}},
+      {24, {{0.5f, 0.98f, Outgoing}, {0.5f, 0.3f, Incoming}}},
+      {28, {{0.16f, 0.25f, Incoming}, {0.16f, 0.75f, Outgoing}, {0.5f, 0.25f, Outgoing}}},
+      {29, {{0.25f, 0.16f, Incoming}, {0.75f, 0.16f, Outgoing}, {0.25f, 0.5f, Outgoing}}},
+  };
+  const Color4B red{255, 0, 0, 255};
+  const Color4B blue{0, 0, 255, 255};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(transitionKindName(c.kind));
+    fresh(true);
+    director().runWithScene(colourScene(red));
+    step();
+    director().replaceScene(createTransitionByIndex(c.kind, 0.5f, colourScene(blue)));
+    step(1 + 15);
+    const Picture middle = picture();
+    for (const Probe& probe : c.probes) {
+      const Color4B got = colourAt(middle, probe.x, probe.y);
+      SCOPED_TRACE(::testing::Message() << "at (" << probe.x << ", " << probe.y << ") got "
+                                        << int(got.r) << "," << int(got.g) << "," << int(got.b));
+      switch (probe.shows) {
+        case Outgoing:
+          EXPECT_TRUE(got.r > 200 && got.b < 50);
+          break;
+        case Incoming:
+          EXPECT_TRUE(got.b > 200 && got.r < 50);
+          break;
+        case Black:
+          EXPECT_TRUE(got.r < 20 && got.g < 20 && got.b < 20);
+          break;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace engine::testing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -80,6 +82,17 @@ class TransitionTest : public ::testing::Test {
     return count;
   }
   static size_t pixelCount(const Picture& p) { return p.size() / 4; }
+
+  // The colour of a frame at a point given as shares of the screen (from the bottom-left).
+  Color4B colourAt(const Picture& p, float xShare, float yShare) {
+    const Size frame = view()->getFrameSize();
+    const int width = static_cast<int>(frame.width);
+    const int height = static_cast<int>(frame.height);
+    const int x = std::min(width - 1, static_cast<int>(xShare * width));
+    const int y = std::min(height - 1, static_cast<int>(yShare * height));
+    const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+    return {p[i], p[i + 1], p[i + 2], p[i + 3]};
+  }
 };
 
 // Test names from the kinds' names: letters and digits only.

@@ -1,12 +1,9 @@
-#include "activities/activity_routes.h"
+#include "activities/level_routes.h"
 
 #include "activities/hair_care/hair_spa.h"
 #include "shell/level_routes.h"
 
-namespace activities {
-
+// One line per level; the rating screen (level 14) is the shell's own.
 void installLevelRoutes() {
   shell::setLevelRoute(4, &Hair_Spa::createScene);
 }
-
-}  // namespace activities

@@ -1,0 +1,95 @@
+#include "activities/hair_care/hair_paint.h"
+
+#include <cmath>
+
+#include "engine/director/director.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace hair_day {
+
+std::vector<engine::Vec2> eraseStampPoints(engine::Vec2 current, engine::Vec2 previous) {
+  std::vector<engine::Vec2> points;
+  const float d = current.distance(previous);
+  if (!(d > 1)) return points;
+  const int n = static_cast<int>(std::floor(d));
+  points.reserve(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) points.push_back(current + (previous - current) * (k / d));
+  return points;
+}
+
+std::vector<int> dotsUnder(const engine::Rect& probe, const std::vector<engine::Rect>& dots) {
+  std::vector<int> hits;
+  for (size_t i = 0; i < dots.size(); ++i)
+    if (probe.intersectsRect(dots[i])) hits.push_back(static_cast<int>(i));
+  return hits;
+}
+
+UnsquashedDrawing::UnsquashedDrawing(engine::Node* layer)
+    : scene_(engine::Director::getInstance()->getRunningScene()), layer_(layer) {
+  if (scene_) {
+    sceneScaleY_ = scene_->getScaleY();
+    scene_->setScaleY(1);
+  }
+  if (layer_) {
+    layerScaleY_ = layer_->getScaleY();
+    layer_->setScaleY(1);
+  }
+}
+
+UnsquashedDrawing::~UnsquashedDrawing() {
+  if (layer_) layer_->setScaleY(layerScaleY_);
+  if (scene_) scene_->setScaleY(sceneScaleY_);
+}
+
+void stampInto(engine::RenderTexture* cover, const engine::Sprite& stamp,
+               const std::vector<engine::Vec2>& points) {
+  if (!cover || points.empty()) return;
+  cover->begin();
+  for (const engine::Vec2& point : points) {
+    engine::Sprite* copy = engine::Sprite::createWithTexture(stamp.getTexture());
+    if (!copy) continue;
+    copy->setBlendFunc(stamp.getBlendFunc());
+    copy->setScale(stamp.getScaleX(), stamp.getScaleY());
+    copy->setRotation(stamp.getRotation());
+    copy->setPosition(point);
+    cover->drawNode(copy);
+  }
+  cover->end();
+}
+
+void redrawCover(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes) {
+  if (!cover) return;
+  cover->beginWithClear(0, 0, 0, 0);
+  for (engine::Node* node : nodes) cover->drawNode(node);
+  cover->end();
+}
+
+void drawOnto(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes) {
+  if (!cover) return;
+  cover->begin();
+  for (engine::Node* node : nodes) cover->drawNode(node);
+  cover->end();
+}
+
+void flattenCover(engine::RenderTexture* cover, engine::Node* base) {
+  if (!cover) return;
+  const engine::Size size = cover->getContentSize();
+  engine::RefPtr<engine::RenderTexture> look =
+      engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+  if (!look) return;  // logged; the cover keeps what it holds
+  look->setPosition(cover->getPosition());
+  redrawCover(look.get(), {cover});
+  cover->beginWithClear(0, 0, 0, 0);
+  if (base) cover->drawNode(base);
+  // The copy stands in for the cover, so it draws where the cover stands.
+  const engine::Node* parent = cover->getParent();
+  look->visit(engine::GLRenderer::getInstance(),
+              parent ? parent->getNodeToWorldTransform() : engine::AffineTransform::identity());
+  cover->end();
+  look->clear(0, 0, 0, 0);
+}
+
+}  // namespace hair_day

@@ -1,0 +1,60 @@
+#include "engine/skeleton/skeleton_data.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+int indexByName(const std::vector<T>& items, const std::string& name) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+const Attachment* Skin::find(int slot, const std::string& attachmentName) const {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots.size()) return nullptr;
+  const auto& bySlot = slots[slot];
+  auto it = bySlot.find(attachmentName);
+  return it == bySlot.end() ? nullptr : &it->second;
+}
+
+SkeletonData* SkeletonData::createEmpty() {
+  auto* data = new SkeletonData();
+  data->autorelease();
+  return data;
+}
+
+SkeletonData* SkeletonData::createWithFiles(const std::string& jsonFile,
+                                            const std::string& atlasFile, float scale) {
+  std::optional<std::vector<uint8_t>> bytes = FileUtils::getInstance()->getDataFromFile(jsonFile);
+  if (!bytes) {
+    log::error("Skeleton", "%s: skeleton file cannot be read", jsonFile.c_str());
+    return nullptr;
+  }
+  TextureAtlas* atlas = TextureAtlas::createWithFile(atlasFile);
+  return createWithJson(std::string(bytes->begin(), bytes->end()), atlas, scale, jsonFile);
+}
+
+int SkeletonData::findBone(const std::string& name) const {
+  return indexByName(bones, name);
+}
+
+int SkeletonData::findSlot(const std::string& name) const {
+  return indexByName(slots, name);
+}
+
+const Skin* SkeletonData::findSkin(const std::string& name) const {
+  const int index = indexByName(skins, name);
+  return index < 0 ? nullptr : &skins[index];
+}
+
+const Animation* SkeletonData::findAnimation(const std::string& name) const {
+  const int index = indexByName(animations, name);
+  return index < 0 ? nullptr : &animations[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/asset_lookup.h"
+#include "engine/render/layer_color.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "tests/render/render_test_support.h"
+#include "toolkit/transition_round_fade.h"
+#include "toolkit_test_support.h"
+
+namespace toolkit_testing {
+namespace {
+
+using engine::RefPtr;
+using engine::Scene;
+
+class RoundFadeTest : public ToolkitTest {
+ protected:
+  bool inputOn() { return director().getEventDispatcher()->isEnabled(); }
+
+  struct Timeline {
+    int swapFrame = 0;      // frames after entering until the incoming scene shows
+    int endFrame = 0;       // ... until it is the running scene
+    float scaleAtSwap = 0;  // the mask's scale on the swap frame
+    bool inputStayedOff = true;
+  };
+
+  // Plays the iris to `incoming` from the running scene, frame by frame.
+  Timeline play(float duration, Scene* incoming) {
+    RefPtr<TransitionRoundFade> iris = TransitionRoundFade::create(duration, incoming);
+    director().replaceScene(iris.get());
+    step();
+    Timeline seen;
+    engine::Node* mask = iris->getChildByTag(TransitionRoundFade::kMaskTag);
+    EXPECT_TRUE(mask);
+    if (!mask) return seen;
+    for (int frame = 1; frame <= 200 && !seen.endFrame; ++frame) {
+      step();
+      if (!seen.swapFrame && incoming->isVisible()) {
+        seen.swapFrame = frame;
+        seen.scaleAtSwap = mask->getScale();
+      }
+      if (director().getRunningScene() == incoming) seen.endFrame = frame;
+      if (!seen.endFrame && inputOn()) seen.inputStayedOff = false;
+    }
+    EXPECT_EQ(iris->getChildByTag(TransitionRoundFade::kMaskTag), nullptr) << "mask left behind";
+    return seen;
+  }
+};
+
+TEST_F(RoundFadeTest, SetsUpTheMaskOverBothScenesAtTheWindowCentre) {
+  EXPECT_EQ(TransitionRoundFade::kMaskTag, -86050082);
+  RefPtr<Scene> incoming = Scene::create();
+  RefPtr<TransitionRoundFade> iris = TransitionRoundFade::create(1.0f, incoming.get());
+  EXPECT_EQ(iris->getOutScene(), scene());
+  EXPECT_EQ(iris->getColor4B().a, 0);
+  director().replaceScene(iris.get());
+  step();
+  engine::Node* mask = iris->getChildByTag(TransitionRoundFade::kMaskTag);
+  ASSERT_TRUE(mask);
+  EXPECT_EQ(mask->getLocalZOrder(), 2);
+  EXPECT_EQ(mask->getPosition(), engine::Vec2(384, 512));
+  EXPECT_FLOAT_EQ(mask->getScale(), 17.0f);
+  EXPECT_FALSE(incoming->isVisible());
+  EXPECT_FALSE(inputOn());
+}
+
+TEST_F(RoundFadeTest, SwapsAtHalfTimeAndEndsWithInputBackOn) {
+  struct Case {
+    float duration;
+    int swapFrame, endFrame;
+  };
+  for (const Case& c : {Case{0.1f, 3, 6}, Case{0.5f, 15, 30}, Case{1.0f, 30, 60}}) {
+    SCOPED_TRACE(c.duration);
+    RefPtr<Scene> incoming = Scene::create();
+    const Timeline seen = play(c.duration, incoming.get());
+    EXPECT_EQ(seen.swapFrame, c.swapFrame);
+    EXPECT_NEAR(seen.scaleAtSwap, 1.0f, 1e-4f) << "the iris is closed when the scenes swap";
+    EXPECT_EQ(seen.endFrame, c.endFrame);
+    EXPECT_TRUE(seen.inputStayedOff);
+    EXPECT_TRUE(inputOn());
+    EXPECT_TRUE(incoming->isRunning());
+  }
+}
+
+// Every step rides on the mask: with its picture gone the scene change must
+// still happen and give input back.
+TEST_F(RoundFadeTest, CompletesWhenTheMaskImageIsMissing) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "iris-no-assets";
+  std::filesystem::create_directories(empty);
+  // The picture must be looked up afresh, and its stand-in must not outlive the test.
+  engine::TextureCache::getInstance().removeAllTextures();
+  engine::setAssetRoot(empty.string());
+  ASSERT_EQ(engine::findAsset(TransitionRoundFade::kMaskImage), "");
+  RefPtr<Scene> incoming = Scene::create();
+  const Timeline seen = play(0.5f, incoming.get());
+  engine::setAssetRoot("");
+  engine::TextureCache::getInstance().removeAllTextures();
+  EXPECT_EQ(seen.swapFrame, 15);
+  EXPECT_EQ(seen.endFrame, 30);
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(RoundFadeTest, WithNothingRunningStartsFromAnEmptyEnteredScene) {
+  engine::Director::resetInstance();
+  RefPtr<Scene> incoming = Scene::create();
+  RefPtr<TransitionRoundFade> iris = TransitionRoundFade::create(0.1f, incoming.get());
+  ASSERT_TRUE(iris->getOutScene());
+  EXPECT_NE(iris->getOutScene(), incoming.get());
+  EXPECT_TRUE(iris->getOutScene()->isRunning());
+  director().runWithScene(iris.get());
+  step(10);
+  EXPECT_EQ(director().getRunningScene(), incoming.get());
+  EXPECT_TRUE(inputOn());
+}
+
+// The shipped mask: opaque black but for a small round hole, which at 17
+// times reaches past the screen's corners.
+TEST(IrisMaskImageTest, IsOpaqueButForAHoleThatOpensTheWholeScreenAtSeventeenTimes) {
+  const std::string path = engine::findAsset(TransitionRoundFade::kMaskImage);
+  ASSERT_NE(path, "");
+  engine::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::readPngFile(path, image, error)) << error;
+  ASSERT_EQ(image.width, 768);
+  ASSERT_EQ(image.height, 1024);
+  auto alphaAt = [&](double dx, double dy) {
+    const int x = static_cast<int>(std::floor(384 + dx));
+    const int y = static_cast<int>(std::floor(512 + dy));
+    return image.rgba[(static_cast<size_t>(y) * 768 + x) * 4 + 3];
+  };
+  // Rays from the centre: clear out to the hole's edge, opaque past it.
+  const double halfDiagonal = std::hypot(384.0, 512.0);
+  for (double angle = 0; angle < 6.28; angle += 0.3) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    EXPECT_EQ(alphaAt(c * 36, s * 36), 0) << angle;
+    EXPECT_GT(halfDiagonal / 17, 36.0);
+    EXPECT_EQ(alphaAt(c * 44, s * 44), 255) << angle;
+  }
+  size_t notOpaque = 0;
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    ASSERT_EQ(image.rgba[i] | image.rgba[i + 1] | image.rgba[i + 2], 0) << "black everywhere";
+    if (image.rgba[i + 3] != 255) ++notOpaque;
+  }
+  EXPECT_LT(notOpaque, image.rgba.size() / 4 / 100) << "at its own size it covers nearly all";
+}
+
+class RoundFadePictureTest : public engine::testing::RenderTest {
+ protected:
+  // Red running, the iris under way to blue in the game's design size.
+  void startIris(const engine::Color3B& colour) {
+    view()->setDesignResolutionSize({768, 1024}, engine::ResolutionPolicy::ExactFit);
+    engine::Director::getInstance()->replaceScene(red());
+    renderFrame();
+    Scene* blue = Scene::create();
+    blue->addChild(engine::LayerColor::create({0, 0, 255, 255}));
+    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, blue, colour));
+    renderFrame();
+  }
+  static Scene* red() {
+    Scene* scene = Scene::create();
+    scene->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+    return scene;
+  }
+  std::vector<uint8_t> frames(int count) {
+    for (int i = 0; i < count; ++i) renderFrame();
+    return view()->readPixels();
+  }
+};
+
+TEST_F(RoundFadePictureTest, ClosesOnTheOldSceneAndOpensOnTheNewOne) {
+  startIris(engine::Color3B::black());
+  const engine::Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+  renderFrame();
+  EXPECT_TRUE(engine::testing::near(pixel(0, 0), red)) << "open at first: corners show";
+  EXPECT_TRUE(engine::testing::near(pixel(63, 63), red));
+  frames(29);
+  EXPECT_TRUE(engine::testing::near(pixel(0, 0), black)) << "closed at half time";
+  EXPECT_TRUE(engine::testing::near(pixel(63, 40), black));
+  EXPECT_TRUE(engine::testing::near(pixel(32, 32), blue)) << "the new scene through the hole";
+  frames(29);
+  EXPECT_TRUE(engine::testing::near(pixel(0, 0), blue));
+  EXPECT_TRUE(engine::testing::near(pixel(63, 63), blue));
+}
+
+TEST_F(RoundFadePictureTest, TheColourChangesNothingOnScreen) {
+  startIris(engine::Color3B::black());
+  const std::vector<uint8_t> quarter = frames(15), half = frames(15);
+  engine::Director::resetInstance();
+  freshScene();
+  startIris({255, 255, 255});
+  EXPECT_EQ(frames(15), quarter);
+  EXPECT_EQ(frames(15), half);
+}
+
+}  // namespace
+}  // namespace toolkit_testing
