@@ -1,5 +1,7 @@
 #include "activities/hair_care/hair_spa.h"
 
+#include <algorithm>
+
 #include "activities/hair_care/hair_spa_nodes.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
@@ -36,6 +38,13 @@ constexpr float kShowerVoiceGate = 1.33f;
 // The keys of the scene's one-shot callbacks: arming one again restarts it.
 
 constexpr const char* kTapButton = "Tap Button.mp3";
+
+constexpr int kLevelMenuTag = 1001;
+constexpr int kOffScreenTag = 1002;
+
+float levelMenuY() {
+  return 1.5f * float(I5_Width) + 970;
+}
 
 void setScaled(Sprite* sprite) {
   VOKImage::applyScaleX(sprite, sx());
@@ -106,7 +115,7 @@ bool Hair_Spa::init() {
   Create_PlayArea();
 
   if (isIphone5) {
-    VOKImage::applyScaleY(this, 0.8f);
+    VOKLayer::applyScaleY(this, 0.8f);
     VOKImage::applyScaleY(background_, 1.3f);
   }
   dispatcher->setEnabled(true);
@@ -137,6 +146,7 @@ void Hair_Spa::Create_PlayArea() {
   Character_Create();
   Panel_buttons();
   createProducts();
+  createMenus();
   setTouchEnabled(true);
 }
 
@@ -247,6 +257,29 @@ void Hair_Spa::createDrops() {
   }
 }
 
+// The level-menu button, and a second item kept off the screen; moves of a
+// product in the finger take both away, and every touch end brings them back.
+void Hair_Spa::createMenus() {
+  levelMenuItem_ =
+      VOKButtonImage::imageAdd("Menu_Level.png", "Menu_Level.png", this, &Hair_Spa::method_one);
+  VOKButtonImage::applyTag(levelMenuItem_, kLevelMenuTag);
+  VOKButtonImage::applyScale(levelMenuItem_, sx());
+  VOKButtonImage::applyScaleY(levelMenuItem_, sy());
+  levelMenu_ = VOKButton::btnAdd(levelMenuItem_, this, 0, 0);
+  VOKButton::applyReorder(levelMenu_, kHomeButtonZ);
+
+  offScreenItem_ = VOKButtonImage::imageAdd("Menu_Next.png", "Menu_Next.png");
+  VOKButtonImage::applyTag(offScreenItem_, kOffScreenTag);
+  offScreenMenu_ = VOKButton::btnAdd(offScreenItem_, this, 0, 0);
+  putMenusBack();
+}
+
+void Hair_Spa::putMenusBack() {
+  const float y = levelMenuY();
+  VOKButton::applyPosition(levelMenu_, kLevelMenuX, y);
+  VOKButton::applyPosition(offScreenMenu_, kOffScreenMenuX, y);
+}
+
 void Hair_Spa::Start_Vocal() {
   VOKSound::playEffect("need to visit the hair spa.mp3");
 }
@@ -279,6 +312,10 @@ bool Hair_Spa::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
 
 void Hair_Spa::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
   state_.touchPoint = convertToNodeSpace(touch->getLocation());
+  if (std::ranges::any_of(state_.toolInUse, [](bool held) { return held; })) {
+    VOKButton::applyPosition(levelMenu_, kParkedFar.x, kParkedFar.y);
+    VOKButton::applyPosition(offScreenMenu_, kParkedFar.x, kParkedFar.y);
+  }
   if (state_.inUse(Product::Shampoo)) moveShampoo();
   if (state_.inUse(Product::Conditioner)) moveConditioner();
   if (state_.inUse(Product::Shower)) moveShower();
@@ -289,6 +326,7 @@ void Hair_Spa::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
 
 void Hair_Spa::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
   state_.touchPoint = convertToNodeSpace(touch->getLocation());
+  putMenusBack();
   VOKSound::stopEffect(state_.blowerSound);
   hideHint();
   Tool_End();
@@ -508,9 +546,10 @@ void Hair_Spa::Tools_Order() {
   for (Sprite* sprite : products_) reorderChild(sprite, kProductZ);
 }
 
-void Hair_Spa::method_one() {
-  if (levelMenuUsed_) return;
-  levelMenuUsed_ = true;
+// Cuts the sounds; play goes on through the scene's touch listener.
+void Hair_Spa::method_one(engine::Ref* /*sender*/) {
+  VOKButtonImage::applyEnabled(levelMenuItem_, false);
+  VOKButtonImage::applyEnabled(offScreenItem_, false);
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Tap.mp3");
   setTouchEnabled(false);

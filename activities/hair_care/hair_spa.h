@@ -8,6 +8,8 @@
 #include "engine/input/event_listener.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 
@@ -42,7 +44,7 @@ class Hair_Spa : public engine::Layer {
   void view_Complete();
   void Particle_Stop();
   // The level-menu button: cuts the sounds, once.
-  void method_one();
+  void method_one(engine::Ref* sender);
 
   // --- what tests look at -------------------------------------------------
   const hair_spa::HairSpaState& state() const { return state_; }
@@ -53,6 +55,7 @@ class Hair_Spa : public engine::Layer {
   engine::Sprite* bubble(int i) const { return bubbles_[static_cast<size_t>(i)]; }
   engine::Sprite* drop(int i) const { return drops_[static_cast<size_t>(i)]; }
   engine::Sprite* homeButton() const { return homeButton_; }
+  engine::MenuItemImage* levelMenuButton() const { return levelMenuItem_; }
   engine::Node* playLayer() const { return playLayer_; }
   engine::ParticleSystem* toolBurst() const { return toolBurst_; }
 
@@ -63,6 +66,8 @@ class Hair_Spa : public engine::Layer {
   void createProducts();
   void createBubbles();
   void createDrops();
+  void createMenus();
+  void putMenusBack();
 
   // Picking.
   bool touchesHomeButton() const;
@@ -108,11 +113,14 @@ class Hair_Spa : public engine::Layer {
   engine::RefPtr<engine::EventListenerKeyboard> lateKeyListener_;
   bool ownTouchEnabled_ = false;
   bool ownKeypadEnabled_ = false;
-  bool levelMenuUsed_ = false;
 
   engine::Sprite* background_ = nullptr;
   engine::Layer* playLayer_ = nullptr;
   engine::Sprite* homeButton_ = nullptr;
+  engine::Menu* levelMenu_ = nullptr;
+  engine::MenuItemImage* levelMenuItem_ = nullptr;
+  engine::Menu* offScreenMenu_ = nullptr;
+  engine::MenuItemImage* offScreenItem_ = nullptr;
   engine::ParticleSystem* toolBurst_ = nullptr;
 
   engine::Sprite* hair_ = nullptr;

@@ -29,7 +29,7 @@ inline bool overlaps(const engine::Node* a, const engine::Node* b) {
   return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
-inline int alphaOf(const engine::Node* node) {
+inline int alphaOf(engine::Sprite* node) {
   return static_cast<int>(vok::VOKImage::fetchAlpha(node));
 }
 

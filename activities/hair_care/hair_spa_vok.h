@@ -11,6 +11,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item.h"
 
 namespace hair_spa::vok {
 
@@ -75,28 +77,28 @@ struct VOKImage {
   static void imageChange(engine::Sprite* sprite, const std::string& file) {
     sprite->setTextureKeepingRect(engine::TextureCache::getInstance().addImage(file));
   }
-  static void applyPosition(engine::Node* node, float x, float y) { node->setPosition(x, y); }
-  static void applyPositionX(engine::Node* node, float x) { node->setPositionX(x); }
-  static void applyPositionY(engine::Node* node, float y) { node->setPositionY(y); }
-  static void applyRotation(engine::Node* node, float degrees) { node->setRotation(degrees); }
-  static void applyScale(engine::Node* node, float scale) { node->setScale(scale); }
-  static void applyScaleX(engine::Node* node, float scale) { node->setScaleX(scale); }
-  static void applyScaleY(engine::Node* node, float scale) { node->setScaleY(scale); }
-  static void applyHidden(engine::Node* node, bool hidden) { node->setVisible(!hidden); }
+  static void applyPosition(engine::Sprite* node, float x, float y) { node->setPosition(x, y); }
+  static void applyPositionX(engine::Sprite* node, float x) { node->setPositionX(x); }
+  static void applyPositionY(engine::Sprite* node, float y) { node->setPositionY(y); }
+  static void applyRotation(engine::Sprite* node, float degrees) { node->setRotation(degrees); }
+  static void applyScale(engine::Sprite* node, float scale) { node->setScale(scale); }
+  static void applyScaleX(engine::Sprite* node, float scale) { node->setScaleX(scale); }
+  static void applyScaleY(engine::Sprite* node, float scale) { node->setScaleY(scale); }
+  static void applyHidden(engine::Sprite* node, bool hidden) { node->setVisible(!hidden); }
   // Out-of-range values are held to 0..255: a byte cannot take them.
-  static void applyAlpha(engine::Node* node, float alpha) {
+  static void applyAlpha(engine::Sprite* node, float alpha) {
     const float held = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
     node->setOpacity(static_cast<uint8_t>(held));
   }
   static void applyFlipX(engine::Sprite* sprite, bool flipped) { sprite->setFlippedX(flipped); }
-  static void applyAnchorPoint(engine::Node* node, float x, float y) {
+  static void applyAnchorPoint(engine::Sprite* node, float x, float y) {
     node->setAnchorPoint({x, y});
   }
-  static void applyAction(engine::Node* node, engine::Action* action) { node->runAction(action); }
-  static float fetchPositionX(const engine::Node* node) { return node->getPositionX(); }
-  static float fetchPositionY(const engine::Node* node) { return node->getPositionY(); }
-  static bool fetchHidden(const engine::Node* node) { return !node->isVisible(); }
-  static float fetchAlpha(const engine::Node* node) { return node->getOpacity(); }
+  static void applyAction(engine::Sprite* node, engine::Action* action) { node->runAction(action); }
+  static float fetchPositionX(engine::Sprite* node) { return node->getPositionX(); }
+  static float fetchPositionY(engine::Sprite* node) { return node->getPositionY(); }
+  static bool fetchHidden(engine::Sprite* node) { return !node->isVisible(); }
+  static float fetchAlpha(engine::Sprite* node) { return node->getOpacity(); }
 };
 
 struct VOKLayer {
@@ -105,12 +107,43 @@ struct VOKLayer {
     parent->addChild(layer, 0);
     return layer;
   }
-  static void applyAnchorPoint(engine::Node* layer, float x, float y) {
+  static void applyAnchorPoint(engine::Layer* layer, float x, float y) {
     layer->setAnchorPoint({x, y});
   }
-  static void applyContentSize(engine::Node* layer, float width, float height) {
+  static void applyScaleY(engine::Layer* layer, float scale) { layer->setScaleY(scale); }
+  static void applyContentSize(engine::Layer* layer, float width, float height) {
     layer->setContentSize({width, height});
   }
+};
+
+struct VOKButtonImage {
+  template <typename Target>
+  static engine::MenuItemImage* imageAdd(const std::string& normal, const std::string& selected,
+                                         Target* target, void (Target::*callback)(engine::Ref*)) {
+    return engine::MenuItemImage::create(
+        normal, selected, [target, callback](engine::Ref* sender) { (target->*callback)(sender); });
+  }
+  static engine::MenuItemImage* imageAdd(const std::string& normal, const std::string& selected) {
+    return engine::MenuItemImage::create(normal, selected);
+  }
+  static void applyScale(engine::MenuItemSprite* item, float scale) { item->setScale(scale); }
+  static void applyScaleY(engine::MenuItemSprite* item, float scale) { item->setScaleY(scale); }
+  static void applyTag(engine::MenuItemSprite* item, int tag) { item->setTag(tag); }
+  static void applyEnabled(engine::MenuItemSprite* item, bool enabled) {
+    item->setEnabled(enabled);
+  }
+};
+
+// A menu of the one item, placed at (x, y) and added at z 0.
+struct VOKButton {
+  static engine::Menu* btnAdd(engine::MenuItem* item, engine::Node* parent, float x, float y) {
+    engine::Menu* menu = engine::Menu::createWithItem(item);
+    menu->setPosition(x, y);
+    parent->addChild(menu, 0);
+    return menu;
+  }
+  static void applyPosition(engine::Menu* menu, float x, float y) { menu->setPosition(x, y); }
+  static void applyReorder(engine::Menu* menu, int z) { menu->getParent()->reorderChild(menu, z); }
 };
 
 struct VOKSound {

@@ -141,12 +141,34 @@ TEST_F(HairSpaTest, EveryMoveCountsExactlyOnce) {
   wet(37);
   EXPECT_EQ(st().wetMoves, 37);
   release();
-  spa->method_one();
+  h.tapNode(spa->levelMenuButton());
+  EXPECT_FALSE(spa->isTouchEnabled());
   h.runFor(0.2f);
-  EXPECT_EQ(sounding("Shower 2.mp3"), 0);
-  EXPECT_TRUE(h.played("Tap.mp3"));
   wet(13);
   EXPECT_EQ(st().wetMoves, 50);
+}
+
+TEST_F(HairSpaTest, TheLevelMenuButtonCutsTheSoundsOnce) {
+  Node* menu = spa->levelMenuButton()->getParent();
+  const Vec2 menuHome = menu->getPosition();
+  wet(3);
+  // Moves with a product in the finger take the button away; the release brings it back.
+  EXPECT_GT(menu->getPositionX(), 10000);
+  release();
+  EXPECT_EQ(menu->getPosition(), menuHome);
+
+  h.runFor(0.2f);
+  take(Product::Shower);
+  EXPECT_EQ(sounding("Shower 2.mp3"), 1);
+  h.tapNode(spa->levelMenuButton(), 1);  // a second finger, the shower still held
+  EXPECT_EQ(sounding("Shower 2.mp3"), 0);
+  EXPECT_EQ(count("Tap.mp3"), 1);
+  moves(kHairSpot, 5);
+  EXPECT_EQ(st().wetMoves, 8);
+  EXPECT_EQ(sounding("Shower 2.mp3"), 0);
+  release();
+  h.tapNode(spa->levelMenuButton(), 1);
+  EXPECT_EQ(count("Tap.mp3"), 1);
 }
 
 TEST_F(HairSpaTest, TheBlowerKeepsOneLoopGoing) {

@@ -18,6 +18,7 @@
 
 namespace hair_spa_test {
 
+using engine::Node;
 using engine::Vec2;
 using hair_spa::Product;
 
