@@ -14,6 +14,7 @@
 #include "shell/host_settings.h"
 #include "shell/launch_settings.h"
 #include "shell/main_thread_handoff.h"
+#include "shell/splash_screen.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ engine::Scene* createFirstScene() {
     factory = gFirstSceneFactory;
   }
   if (factory) return factory();
-  engine::log::info("main", "no first scene set; starting on an empty scene");
-  return engine::Scene::create();
+  return SplashScreen::createScene();
 }
 
 engine::View* createView() {

@@ -21,8 +21,7 @@ void appInitEntry();
 
 namespace shell {
 
-// The scene the game starts on. Until the splash screen exists it is an empty
-// scene; tests put their own.
+// The scene the game starts on: the splash screen, unless a test puts its own.
 void setFirstSceneFactory(SceneFactory factory);
 
 }  // namespace shell

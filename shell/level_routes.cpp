@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "shell/email_popup.h"
 
 namespace shell {
 namespace {
@@ -39,6 +40,11 @@ constexpr std::array<std::string_view, kHairstyleDesigns> kHairstyleSceneNames =
 struct Routes {
   std::array<SceneFactory, kLastLevel> levels;
   std::array<SceneFactory, kHairstyleDesigns> hairstyles;
+
+  // The rating screen is the shell's own.
+  Routes() {
+    levels[kRatingLevel - 1] = [] { return Email_Popup::createScene(); };
+  }
 };
 
 Routes& routes() {

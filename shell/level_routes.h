@@ -51,7 +51,8 @@ struct SceneChange {
 SceneChange introRoute(int level);
 // The well-done replay starts the level's scene again through a 1 s iris;
 // level 10 reopens the hairstyle just played, skipping the picker, through a
-// 0.1 s fade. Level 5 starts again at its first phase.
+// 0.1 s fade. Level 5, whose popup its second phase (second_view) shows,
+// starts again at its first phase.
 SceneChange replayRoute(int level, int hairstyle);
 
 }  // namespace shell

@@ -93,7 +93,7 @@ void ShowSlotSubStr(engine::SkeletonAnimation* skeleton, const std::string& part
 std::string GetRandomTapAnimation(engine::SkeletonAnimation* skeleton) {
   if (!skeleton) return kNoTapAnimation;
   std::vector<const std::string*> taps;
-  for (const engine::Animation& animation : skeleton->getAnimations())
+  for (const engine::SkeletalAnimation& animation : skeleton->getAnimations())
     if (lowerCase(animation.name).find("tap") != std::string::npos) taps.push_back(&animation.name);
   if (taps.empty()) return kNoTapAnimation;
   const int pick = engine::Random::shared().uniformInt(0, int(taps.size()) - 1);
@@ -106,7 +106,7 @@ float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const std::strin
 
 void PrintAllAnimation(engine::SkeletonAnimation* skeleton) {
   if (!skeleton) return;
-  for (const engine::Animation& animation : skeleton->getAnimations())
+  for (const engine::SkeletalAnimation& animation : skeleton->getAnimations())
     engine::log::debug(kTag, "animation '%s' %.3f s", animation.name.c_str(),
                        double(animation.duration));
 }

@@ -4,10 +4,18 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "engine/platform/file_utils.h"
 
 namespace engine {
+namespace {
+
+// Larger than any texture the game uses: a header claiming more is a broken
+// file, refused before gigabytes are allocated for it.
+constexpr png_uint_32 kMaxSide = 8192;
+
+}  // namespace
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
   png_image png;
@@ -15,6 +23,12 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     error = png.message;
+    return false;
+  }
+  if (png.width > kMaxSide || png.height > kMaxSide) {
+    error = "image of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+            " pixels is larger than " + std::to_string(kMaxSide) + " on a side";
+    png_image_free(&png);
     return false;
   }
   png.format = PNG_FORMAT_RGBA;

@@ -100,7 +100,7 @@ class Node : public Ref {
   Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
   Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
   // The content rect transformed into the parent's space (axis-aligned).
-  Rect getBoundingBox() const;
+  virtual Rect getBoundingBox() const;
 
   // --- colour -----------------------------------------------------------
   virtual void setOpacity(uint8_t opacity);

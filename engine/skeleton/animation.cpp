@@ -123,7 +123,7 @@ void setValue(Skeleton& skeleton, const NumberTimeline& timeline, std::optional<
 
 }  // namespace
 
-void Animation::apply(Skeleton& skeleton, float time) const {
+void SkeletalAnimation::apply(Skeleton& skeleton, float time) const {
   for (const NumberTimeline& timeline : numbers)
     setValue(skeleton, timeline, timeline.valueAt(time));
   for (const AttachmentTimeline& timeline : attachments) {
@@ -138,7 +138,7 @@ void Animation::apply(Skeleton& skeleton, float time) const {
   }
 }
 
-void Animation::resetKeyedToSetupPose(Skeleton& skeleton) const {
+void SkeletalAnimation::resetKeyedToSetupPose(Skeleton& skeleton) const {
   for (const NumberTimeline& timeline : numbers) setValue(skeleton, timeline, std::nullopt);
   for (const AttachmentTimeline& timeline : attachments) {
     // Only the attachment: the slot's colour may be another timeline's.

@@ -56,7 +56,7 @@ struct AttachmentTimeline {
   std::vector<std::optional<std::string>> names;
 };
 
-struct Animation {
+struct SkeletalAnimation {
   std::string name;
   float duration = 0;
   std::vector<NumberTimeline> numbers;

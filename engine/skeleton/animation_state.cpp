@@ -25,7 +25,7 @@ bool AnimationState::validTrack(int track) const {
   return false;
 }
 
-TrackEntry* AnimationState::newEntry(int track, const Animation& animation, bool loop) {
+TrackEntry* AnimationState::newEntry(int track, const SkeletalAnimation& animation, bool loop) {
   auto* entry = new TrackEntry();
   entry->data_ = &skeleton_.getData();
   entry->animation_ = &animation;
@@ -42,14 +42,14 @@ void AnimationState::startEntry(int track, TrackEntry* entry) {
   tracks_[track] = entry;
 }
 
-TrackEntry* AnimationState::setAnimation(int track, const Animation& animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int track, const SkeletalAnimation& animation, bool loop) {
   if (!validTrack(track)) return nullptr;
   TrackEntry* entry = newEntry(track, animation, loop);
   startEntry(track, entry);
   return entry;
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation& animation, bool loop,
+TrackEntry* AnimationState::addAnimation(int track, const SkeletalAnimation& animation, bool loop,
                                          float delay) {
   if (!validTrack(track)) return nullptr;
   TrackEntry* entry = newEntry(track, animation, loop);

@@ -16,7 +16,7 @@ class Skeleton;
 // so keep a RefPtr to use one past that.
 class TrackEntry : public Ref {
  public:
-  const Animation& getAnimation() const { return *animation_; }
+  const SkeletalAnimation& getAnimation() const { return *animation_; }
   const std::string& getAnimationName() const { return animation_->name; }
   int getTrackIndex() const { return trackIndex_; }
   bool getLoop() const { return loop_; }
@@ -38,7 +38,7 @@ class TrackEntry : public Ref {
   TrackEntry() = default;
 
   RefPtr<SkeletonData> data_;  // keeps the animation alive with the entry
-  const Animation* animation_ = nullptr;
+  const SkeletalAnimation* animation_ = nullptr;
   int trackIndex_ = 0;
   bool loop_ = false;
   float delay_ = 0;
@@ -60,12 +60,12 @@ class AnimationState {
   AnimationState& operator=(const AnimationState&) = delete;
 
   // Plays the animation now, dropping whatever the track held or queued.
-  TrackEntry* setAnimation(int track, const Animation& animation, bool loop);
+  TrackEntry* setAnimation(int track, const SkeletalAnimation& animation, bool loop);
   // Queues the animation after the track's last entry: `delay` seconds after
   // that entry's start, or, for delay <= 0, when it ends (a looping entry at
   // the end of its current loop) plus delay. An empty track starts it after
   // max(delay, 0).
-  TrackEntry* addAnimation(int track, const Animation& animation, bool loop, float delay);
+  TrackEntry* addAnimation(int track, const SkeletalAnimation& animation, bool loop, float delay);
   TrackEntry* getCurrent(int track) const;
   // Stops the track; the skeleton keeps its present pose.
   void clearTrack(int track);
@@ -81,7 +81,7 @@ class AnimationState {
 
  private:
   bool validTrack(int track) const;
-  TrackEntry* newEntry(int track, const Animation& animation, bool loop);
+  TrackEntry* newEntry(int track, const SkeletalAnimation& animation, bool loop);
   // Makes `entry` the track's current one, undoing what the old one keyed.
   void startEntry(int track, TrackEntry* entry);
 

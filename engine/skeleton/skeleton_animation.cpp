@@ -78,17 +78,17 @@ void SkeletonAnimation::onEnter() {
 
 // --- tracks and animations --------------------------------------------------
 
-const Animation* SkeletonAnimation::findAnimation(const std::string& name) const {
+const SkeletalAnimation* SkeletonAnimation::findAnimation(const std::string& name) const {
   return getSkeletonData()->findAnimation(name);
 }
 
 float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
-  const Animation* animation = findAnimation(name);
+  const SkeletalAnimation* animation = findAnimation(name);
   return animation ? animation->duration : 0;
 }
 
-const Animation* SkeletonAnimation::animationOrLog(const std::string& name) const {
-  const Animation* animation = findAnimation(name);
+const SkeletalAnimation* SkeletonAnimation::animationOrLog(const std::string& name) const {
+  const SkeletalAnimation* animation = findAnimation(name);
   // An empty skeleton said why at load; it stays quiet after that.
   if (!animation && !loadFailed_)
     log::warning(kTag, "%s has no animation %s", getSkeletonData()->sourceName.c_str(),
@@ -97,13 +97,13 @@ const Animation* SkeletonAnimation::animationOrLog(const std::string& name) cons
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
-  const Animation* animation = animationOrLog(name);
+  const SkeletalAnimation* animation = animationOrLog(name);
   return animation ? state_->setAnimation(track, *animation, loop) : nullptr;
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop,
                                             float delay) {
-  const Animation* animation = animationOrLog(name);
+  const SkeletalAnimation* animation = animationOrLog(name);
   return animation ? state_->addAnimation(track, *animation, loop, delay) : nullptr;
 }
 

@@ -50,8 +50,10 @@ class SkeletonAnimation : public Node {
   float getTimeScale() const { return state_->getTimeScale(); }
 
   // --- animations ---------------------------------------------------------
-  const std::vector<Animation>& getAnimations() const { return getSkeletonData()->animations; }
-  const Animation* findAnimation(const std::string& name) const;
+  const std::vector<SkeletalAnimation>& getAnimations() const {
+    return getSkeletonData()->animations;
+  }
+  const SkeletalAnimation* findAnimation(const std::string& name) const;
   // 0 when there is no such animation.
   float getAnimationDuration(const std::string& name) const;
 
@@ -74,7 +76,7 @@ class SkeletonAnimation : public Node {
   // The box around every attachment in the current pose, in the node's space.
   Rect getLocalBounds() const;
   // The same box in the parent's space (position, scale and rotation applied).
-  Rect getBoundingBox() const;
+  Rect getBoundingBox() const override;
 
   void update(float dt) override;
   void onEnter() override;
@@ -84,7 +86,7 @@ class SkeletonAnimation : public Node {
   ~SkeletonAnimation() override;
 
  private:
-  const Animation* animationOrLog(const std::string& name) const;
+  const SkeletalAnimation* animationOrLog(const std::string& name) const;
   // Skeleton-space positions of the slot's attachment (none when empty).
   void worldVertices(const Slot& slot, std::vector<Vec2>& out) const;
   void flushQuads(Renderer& renderer);

@@ -52,7 +52,7 @@ const Skin* SkeletonData::findSkin(const std::string& name) const {
   return index < 0 ? nullptr : &skins[index];
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
+const SkeletalAnimation* SkeletonData::findAnimation(const std::string& name) const {
   const int index = indexByName(animations, name);
   return index < 0 ? nullptr : &animations[index];
 }

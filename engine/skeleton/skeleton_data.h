@@ -83,7 +83,7 @@ class SkeletonData : public Ref {
   std::vector<BoneData> bones;
   std::vector<SlotData> slots;
   std::vector<Skin> skins;  // the default skin first when there is one
-  std::vector<Animation> animations;
+  std::vector<SkeletalAnimation> animations;
   RefPtr<TextureAtlas> atlas;
   std::string version;
   std::string sourceName;  // the file it came from, for log lines
@@ -92,7 +92,7 @@ class SkeletonData : public Ref {
   int findSlot(const std::string& name) const;
   const Skin* findSkin(const std::string& name) const;
   const Skin* defaultSkin() const { return findSkin("default"); }
-  const Animation* findAnimation(const std::string& name) const;
+  const SkeletalAnimation* findAnimation(const std::string& name) const;
 
  private:
   SkeletonData() = default;

@@ -335,7 +335,7 @@ class SkeletonJsonReader {
   void readAnimations(const Json& animations) {
     if (!animations.is_object()) return;
     for (auto it = animations.begin(); it != animations.end(); ++it) {
-      Animation animation;
+      SkeletalAnimation animation;
       animation.name = it.key();
       animation.duration = latestTime(*it);
       readBoneTimelines(animation, member(*it, "bones"));
@@ -349,7 +349,7 @@ class SkeletonJsonReader {
     return {property, [key, fallback](const Json& k) { return number(k, key, fallback); }, scale};
   }
 
-  void readBoneTimelines(Animation& animation, const Json& bones) {
+  void readBoneTimelines(SkeletalAnimation& animation, const Json& bones) {
     if (!bones.is_object()) return;
     using P = TimelineProperty;
     for (auto bone = bones.begin(); bone != bones.end(); ++bone) {
@@ -390,7 +390,7 @@ class SkeletonJsonReader {
     }
   }
 
-  void readSlotTimelines(Animation& animation, const Json& slots) {
+  void readSlotTimelines(SkeletalAnimation& animation, const Json& slots) {
     if (!slots.is_object()) return;
     using P = TimelineProperty;
     for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
@@ -438,7 +438,7 @@ class SkeletonJsonReader {
     return sorted;
   }
 
-  void addTimelines(Animation& animation, int target, const Json& keys,
+  void addTimelines(SkeletalAnimation& animation, int target, const Json& keys,
                     const std::vector<Channel>& channels) {
     const std::vector<const Json*> sorted = sortedKeys(keys);
     if (sorted.empty()) return;
@@ -488,7 +488,7 @@ class SkeletonJsonReader {
             c[3]};
   }
 
-  void addAttachmentTimeline(Animation& animation, int slot, const Json& keys) {
+  void addAttachmentTimeline(SkeletalAnimation& animation, int slot, const Json& keys) {
     AttachmentTimeline timeline;
     timeline.slot = slot;
     for (const Json* key : sortedKeys(keys)) {

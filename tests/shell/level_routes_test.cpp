@@ -89,6 +89,7 @@ TEST_F(LevelRoutesTest, ResetForgetsRegistrations) {
   setLevelRoute(3, factoryNumber(3));
   setHairstyleRoute(2, factoryNumber(2));
   resetLevelRoutes();
+  EXPECT_TRUE(levelRoute(kRatingLevel)) << "the rating screen is the shell's own";
   EXPECT_FALSE(levelRoute(3));
   EXPECT_FALSE(hairstyleRoute(2));
 }

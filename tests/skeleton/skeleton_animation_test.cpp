@@ -202,7 +202,7 @@ TEST_F(SkeletonAnimationTest, SetUpPoseCallsUndoAnimatedValues) {
 TEST_F(SkeletonAnimationTest, ListsItsAnimationsWithTheirDurations) {
   SkeletonAnimation* figure = addFigure();
   std::map<std::string, float> durations;
-  for (const Animation& animation : figure->getAnimations())
+  for (const SkeletalAnimation& animation : figure->getAnimations())
     durations[animation.name] = animation.duration;
   EXPECT_EQ(durations, (std::map<std::string, float>{{"Blink", 0.5f}, {"Slide", 2}, {"Wave", 1}}));
   EXPECT_FLOAT_EQ(figure->getAnimationDuration("Slide"), 2);

@@ -1,0 +1,84 @@
+#include "shell/screen_layer.h"
+
+#include <string>
+
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "shell/demo_class.h"
+#include "shell/google_analytics.h"
+
+namespace shell {
+
+bool ScreenLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  recordTouch(touch);
+  return true;
+}
+
+void ScreenLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
+  recordTouch(touch);
+}
+
+void ScreenLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  recordTouch(touch);
+}
+
+void ScreenLayer::onKeyReleased(engine::KeyCode, engine::Event*) {}
+
+void ScreenLayer::setTouchEnabled(bool enabled) {
+  if (touchListener_) touchListener_->setEnabled(enabled);
+}
+
+void ScreenLayer::setKeyEnabled(bool enabled) {
+  if (keyListener_) keyListener_->setEnabled(enabled);
+}
+
+bool ScreenLayer::isTouchEnabled() const {
+  return touchListener_ && touchListener_->isEnabled();
+}
+
+bool ScreenLayer::isKeyEnabled() const {
+  return keyListener_ && keyListener_->isEnabled();
+}
+
+void ScreenLayer::announceScreen(std::string_view className) {
+  GoogleAnalytics::sendScreen(analyticsScreenName(className));
+  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
+  demoClass::VOKPromotion_HideMoreButton();
+}
+
+void ScreenLayer::addKeyListener(float keyDelay) {
+  keyListener_ = engine::EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
+    onKeyReleased(key, event);
+  };
+  keyListener_->setEnabled(false);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      keyListener_.get(), this);
+  scheduleOnce([this](float) { setKeyEnabled(true); }, keyDelay, "EnableKeyBack");
+}
+
+void ScreenLayer::addTouchListener() {
+  touchListener_ = engine::EventListenerTouchOneByOne::create();
+  touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+    return onTouchBegan(touch, event);
+  };
+  touchListener_->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+    onTouchMoved(touch, event);
+  };
+  touchListener_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      touchListener_.get(), this);
+}
+
+void ScreenLayer::setEventDispatching(bool enabled) {
+  engine::Director::getInstance()->getEventDispatcher()->setEnabled(enabled);
+}
+
+engine::Vec2 ScreenLayer::recordTouch(engine::Touch* touch) {
+  touchPoint_ = convertToNodeSpace(touch->getLocation());
+  return touchPoint_;
+}
+
+}  // namespace shell
