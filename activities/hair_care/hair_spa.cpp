@@ -9,6 +9,9 @@
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "shell/level_screen.h"
+#include "shell/scene_change.h"
+#include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_helpers.h"
@@ -30,6 +33,9 @@ constexpr int kHeldShowerZ = 498;
 constexpr int kHeldBlowerZ = 502;
 constexpr int kHomeButtonZ = 100;
 constexpr int kHintZ = 10000;
+constexpr int kPopupZ = 1000;
+constexpr float kPopupDelay = 2;
+constexpr const char* kPopupKey = "WellDonePopup";
 
 constexpr float kReturnSeconds = 0.2f;
 constexpr float kBounceSeconds = 0.1f;
@@ -123,7 +129,9 @@ bool Hair_Spa::init() {
 }
 
 void Hair_Spa::onExit() {
+  // The handles never outlive the layer that holds their layers.
   if (hairSpaHint && hairSpaHint->getParent() == this) hairSpaHint = nullptr;
+  if (WD_Obj4 && WD_Obj4->getParent() == this) WD_Obj4 = nullptr;
   Layer::onExit();
 }
 
@@ -343,10 +351,12 @@ void Hair_Spa::leaveForLevelSelection() {
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Other button.mp3");
   engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-  homeButton_->runAction(
-      engine::Sequence::create(engine::ScaleTo::create(0.2, 0.9f, 0.9f * BtnScaleY),
-                               engine::ScaleTo::create(0.2, 1, BtnScaleY),
-                               engine::CallFunc::create([] { demoClass::ShowFullScreenAd(); })));
+  homeButton_->runAction(engine::Sequence::create(
+      engine::ScaleTo::create(0.2, 0.9f, 0.9f * BtnScaleY),
+      engine::ScaleTo::create(0.2, 1, BtnScaleY), engine::CallFunc::create([] {
+        demoClass::ShowFullScreenAd();
+        shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade, 0.1f);
+      })));
 }
 
 // --- picking ------------------------------------------------------------------
@@ -565,4 +575,10 @@ void Hair_Spa::view_Complete() {
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Finish Particle.mp3");
   VOKSound::playEffect("aha hair is smooth and silky now.mp3");
+  scheduleOnce([this](float) { showWellDone(); }, kPopupDelay, kPopupKey);
+}
+
+void Hair_Spa::showWellDone() {
+  WD_Obj4 = WellDonePopup::create();
+  if (WD_Obj4) addChild(WD_Obj4, kPopupZ);
 }

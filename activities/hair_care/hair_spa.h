@@ -42,6 +42,8 @@ class Hair_Spa : public engine::Layer {
   void Tool_End();
   void Tools_Order();
   void view_Complete();
+  // The well-done popup over the finished level.
+  void showWellDone();
   void Particle_Stop();
   // The level-menu button: cuts the sounds, once.
   void method_one(engine::Ref* sender);

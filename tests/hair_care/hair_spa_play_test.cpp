@@ -1,6 +1,7 @@
 // The hair treatment played from its first touch to the end, as a player does.
 #include "hair_spa_test_support.h"
 #include "shell/level_routes.h"
+#include "shell/well_done_popup.h"
 
 namespace hair_spa_test {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(HairSpaTest, EightStepsToTheEnd) {
   EXPECT_TRUE(h.played("Finish Particle.mp3"));
   EXPECT_TRUE(h.played("aha hair is smooth and silky now.mp3"));
   EXPECT_GE(count("PARTICLE 1.mp3"), 8);
+  EXPECT_EQ(WD_Obj4, nullptr);
+  EXPECT_FALSE(popup_open);
+
+  h.runFor(2);
+  ASSERT_NE(WD_Obj4, nullptr);
+  EXPECT_EQ(WD_Obj4->getParent(), spa);
+  EXPECT_EQ(WD_Obj4->getLocalZOrder(), 1000);
+  EXPECT_TRUE(popup_open);
+  h.runFor(1);
+  EXPECT_TRUE(h.played("Now Princess' hair looks much better.mp3"));
+  // Touches now stay with the popup.
+  take(Product::Shower);
+  EXPECT_FALSE(inUse(Product::Shower));
+  release();
+
+  // Replay: the level from its start.
+  h.tapNode(WD_Obj4->replayButton());
+  h.runFor(2);
+  spa = h.find<Hair_Spa>();
+  ASSERT_NE(spa, nullptr);
+  EXPECT_FALSE(popup_open);
+  EXPECT_EQ(st().filledBubbles, 0);
+  EXPECT_EQ(alpha(Product::Shower), kEnabled);
+  EXPECT_EQ(alphaOf(spa->dirtLayer()), 255);
 }
 
 TEST(HairSpaRoutes, TheIntroAndTheReplayOpenTheTreatment) {

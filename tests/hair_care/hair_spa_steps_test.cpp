@@ -1,6 +1,7 @@
 // The hair treatment's step rules, each played through the scene.
 #include "engine/input/event_dispatcher.h"
 #include "hair_spa_test_support.h"
+#include "shell/level_screen.h"
 
 namespace hair_spa_test {
 namespace {
@@ -213,10 +214,26 @@ TEST_F(HairSpaTest, TheHomeButtonCutsEverythingAndLeaves) {
   wet(10);
   release();
   h.clearRecords();
+  // The top of the button: its lower part lies under the level-menu button.
   press({hair_spa::kHomeButtonX, spa->homeButton()->getBoundingBox().maxY() - 5});
   EXPECT_TRUE(h.played("Other button.mp3"));
   EXPECT_EQ(h.audio().callsOf(engine::AudioCall::Kind::StopAllEffects).size(), 1u);
   EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+  release();
+  h.runFor(0.6f);
+  EXPECT_TRUE(h.sceneHolds<Level_screen>());
+  EXPECT_FALSE(h.sceneHolds<Hair_Spa>());
+}
+
+TEST_F(HairSpaTest, TheHomeButtonStillLeavesDuringTheEndButNoPopupFollows) {
+  playThrough(8);
+  h.runFor(3);  // the end has begun; the popup is a second away
+  press({hair_spa::kHomeButtonX, spa->homeButton()->getBoundingBox().maxY() - 5});
+  release();
+  h.runFor(1.5f);
+  EXPECT_TRUE(h.sceneHolds<Level_screen>());
+  EXPECT_EQ(WD_Obj4, nullptr);
+  EXPECT_FALSE(popup_open);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "activities/hair_care/hair_spa.h"
+#include "activities/level_routes.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "game_state/globals.h"
@@ -42,6 +43,7 @@ class HairSpaTest : public ::testing::Test {
     I5_Width = 44;
     I5_Height = 44;
     BtnScaleY = 0.9f;
+    installLevelRoutes();
     engine::Director::getInstance()->runWithScene(Hair_Spa::createScene());
     h.step();
     spa = h.find<Hair_Spa>();
