@@ -20,7 +20,6 @@
 using engine::Sprite;
 using engine::Vec2;
 using namespace hair_spa;
-using namespace hair_spa::vok;
 
 namespace {
 
@@ -35,13 +34,15 @@ constexpr int kHomeButtonZ = 100;
 constexpr int kHintZ = 10000;
 constexpr int kPopupZ = 1000;
 constexpr float kPopupDelay = 2;
-constexpr const char* kPopupKey = "WellDonePopup";
 
 constexpr float kReturnSeconds = 0.2f;
 constexpr float kBounceSeconds = 0.1f;
 constexpr float kShowerVoiceGate = 1.33f;
 
 // The keys of the scene's one-shot callbacks: arming one again restarts it.
+constexpr const char* kPopupKey = "WellDonePopup";
+constexpr const char* kStartVocalKey = "Start_Vocal";
+constexpr const char* kKeyBackKey = "EnabledKeyBack";
 
 constexpr const char* kTapButton = "Tap Button.mp3";
 
@@ -100,10 +101,10 @@ bool Hair_Spa::init() {
 
   touch_level = kLevel;
   NextPrevCount = kLevelPage;
-  scheduleOnce([this](float) { Start_Vocal(); }, 1, "Start_Vocal");
-  scheduleOnce([this](float) { EnabledKeyBack(); }, 1, "EnabledKeyBack");
+  scheduleOnce([this](float) { Start_Vocal(); }, 1, kStartVocalKey);
+  scheduleOnce([this](float) { EnabledKeyBack(); }, 1, kKeyBackKey);
 
-  homeButton_ = VOKImage::imageAdd(this, "SettingLevel.png", hair_spa::kHomeButtonX,
+  homeButton_ = VOKImage::imageAdd(this, "SettingLevel.png", kHomeButtonX,
                                    2.9f * float(I5_Height) + 960 - 10);
   reorderChild(homeButton_, kHomeButtonZ);
   VOKImage::applyScaleY(homeButton_, BtnScaleY);
@@ -141,15 +142,14 @@ void Hair_Spa::Create_PlayArea() {
   demoClass::VOKPromotion_HideMoreButton();
   state_ = hair_spa::HairSpaState{};
 
-  background_ = VOKImage::imageAdd(this, "new_background.png", hair_spa::kBackgroundPosition.x,
-                                   hair_spa::kBackgroundPosition.y);
+  background_ =
+      VOKImage::imageAdd(this, "new_background.png", kBackgroundPosition.x, kBackgroundPosition.y);
   setScaled(background_);
   const engine::Size window = engine::Director::getInstance()->getWinSize();
   playLayer_ = VOKLayer::layerAdd(this);
   VOKLayer::applyAnchorPoint(playLayer_, 0.5f, 0.5f);
   VOKLayer::applyContentSize(playLayer_, window.width / 2, window.height / 2);
-  toolBurst_ =
-      addParticle(this, "ToolCompleteParticle.plist", hair_spa::kToolBurstPosition, 500, true);
+  toolBurst_ = addParticle(this, "ToolCompleteParticle.plist", kToolBurstPosition, 500, true);
 
   Character_Create();
   Panel_buttons();
@@ -164,21 +164,21 @@ void Hair_Spa::Character_Create() {
     setScaled(sprite);
     return sprite;
   };
-  part(hair_spa::kChair);
-  Sprite* basinBack = part(hair_spa::kBasinBack);
+  part(kChair);
+  Sprite* basinBack = part(kBasinBack);
   if (isIphone5) VOKImage::applyScaleY(basinBack, 1.3f);
-  part(hair_spa::kCloth);
-  part(hair_spa::kBasin);
-  part(hair_spa::kHead);
-  hair_ = part(hair_spa::kHair);
-  conditionerLayer_ = part(hair_spa::kConditionerLayer);
+  part(kCloth);
+  part(kBasin);
+  part(kHead);
+  hair_ = part(kHair);
+  conditionerLayer_ = part(kConditionerLayer);
   VOKImage::applyAlpha(conditionerLayer_, 0);
-  dirtLayer_ = part(hair_spa::kDirtLayer);
+  dirtLayer_ = part(kDirtLayer);
   VOKImage::applyAlpha(dirtLayer_, 255);
 }
 
 void Hair_Spa::Panel_buttons() {
-  for (const hair_spa::ShelfSpec& shelf : hair_spa::kShelves) {
+  for (const hair_spa::ShelfSpec& shelf : kShelves) {
     Sprite* sprite =
         VOKImage::imageAdd(this, "spaproducts_panel.png", shelf.position.x, shelf.position.y);
     setScaled(sprite);
@@ -187,7 +187,7 @@ void Hair_Spa::Panel_buttons() {
 }
 
 void Hair_Spa::createProducts() {
-  for (Product p : hair_spa::kProducts) {
+  for (Product p : kProducts) {
     const hair_spa::ProductSpec& spec = hair_spa::spec(p);
     Sprite* sprite = VOKImage::imageAdd(this, spec.file, spec.created.x, spec.created.y);
     setScaled(sprite);
@@ -197,24 +197,22 @@ void Hair_Spa::createProducts() {
 
     switch (p) {
       case Product::Shampoo:
-        shampooHit_ =
-            VOKImage::imageAdd(this, "spa_shampoo_intersect.png", hair_spa::kShampooHitStart.x,
-                               hair_spa::kShampooHitStart.y);
+        shampooHit_ = VOKImage::imageAdd(this, "spa_shampoo_intersect.png", kShampooHitStart.x,
+                                         kShampooHitStart.y);
         VOKImage::applyHidden(shampooHit_, true);
         createBubbles();
         break;
       case Product::Conditioner:
-        conditionerHit_ =
-            VOKImage::imageAdd(this, "spa_shampoo_intersect.png", hair_spa::kConditionerHitStart.x,
-                               hair_spa::kConditionerHitStart.y);
+        conditionerHit_ = VOKImage::imageAdd(this, "spa_shampoo_intersect.png",
+                                             kConditionerHitStart.x, kConditionerHitStart.y);
         VOKImage::applyHidden(conditionerHit_, true);
         break;
       case Product::Shower:
         pulse(sprite);
         showerSpray_ =
             addParticle(this, "shower_view1_particle.plist", kParkedParticle, 499, false);
-        showerHit_ = VOKImage::imageAdd(this, "shower_intersect.png", hair_spa::kShowerHitStart.x,
-                                        hair_spa::kShowerHitStart.y);
+        showerHit_ =
+            VOKImage::imageAdd(this, "shower_intersect.png", kShowerHitStart.x, kShowerHitStart.y);
         VOKImage::applyHidden(showerHit_, true);
         createDrops();
         break;
@@ -223,16 +221,16 @@ void Hair_Spa::createProducts() {
         break;
       case Product::Blower:
         blowerAir_ = addParticle(this, "Dryer_Spa.plist", spec.created, 501, true);
-        blowerAir_->setRotation(hair_spa::kBlowerAirRotation);
-        blowerHit_ = VOKImage::imageAdd(this, "dryer_intersect.png",
-                                        spec.created.x + hair_spa::kBlowerHitOffset.x,
-                                        spec.created.y + hair_spa::kBlowerHitOffset.y);
-        VOKImage::applyRotation(blowerHit_, hair_spa::kBlowerHitRotation);
+        blowerAir_->setRotation(kBlowerAirRotation);
+        blowerHit_ =
+            VOKImage::imageAdd(this, "dryer_intersect.png", spec.created.x + kBlowerHitOffset.x,
+                               spec.created.y + kBlowerHitOffset.y);
+        VOKImage::applyRotation(blowerHit_, kBlowerHitRotation);
         VOKImage::applyHidden(blowerHit_, true);
         break;
       case Product::Perfume:
-        perfumeBurst_ = addParticle(this, "ToolCompleteParticle.plist",
-                                    hair_spa::kPerfumeBurstPosition, 499, true);
+        perfumeBurst_ =
+            addParticle(this, "ToolCompleteParticle.plist", kPerfumeBurstPosition, 499, true);
         perfumeMist_ = addParticle(this, "perfume_particle1.plist", spec.created, 600, true);
         break;
     }
@@ -242,7 +240,7 @@ void Hair_Spa::createProducts() {
 void Hair_Spa::createBubbles() {
   const float m = mean();
   for (int i = 0; i < kBubbleCount; ++i) {
-    const Vec2 at = hair_spa::kBubbles[static_cast<size_t>(i)];
+    const Vec2 at = kBubbles[static_cast<size_t>(i)];
     Sprite* bubble = VOKImage::imageAdd(playLayer_, "spa_shampoo_bubbles.png", at.x, at.y);
     playLayer_->reorderChild(bubble, 1);
     VOKImage::applyScale(bubble, 1.2f * m);
@@ -257,7 +255,7 @@ void Hair_Spa::createBubbles() {
 
 void Hair_Spa::createDrops() {
   for (int i = 0; i < kDropCount; ++i) {
-    const Vec2 at = hair_spa::kDrops[static_cast<size_t>(i)];
+    const Vec2 at = kDrops[static_cast<size_t>(i)];
     Sprite* drop = VOKImage::imageAdd(this, "WaterDrops.png", at.x, at.y);
     VOKImage::applyScale(drop, mean());
     VOKImage::applyHidden(drop, true);
@@ -308,7 +306,7 @@ bool Hair_Spa::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     leaveForLevelSelection();
     return true;
   }
-  for (Product p : hair_spa::kProducts) {
+  for (Product p : kProducts) {
     Sprite* sprite = product(p);
     if (!sprite->getBoundingBox().containsPoint(state_.touchPoint)) continue;
     if (alphaOf(sprite) != kEnabled) continue;
@@ -351,19 +349,21 @@ void Hair_Spa::leaveForLevelSelection() {
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Other button.mp3");
   engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-  homeButton_->runAction(engine::Sequence::create(
-      engine::ScaleTo::create(0.2, 0.9f, 0.9f * BtnScaleY),
-      engine::ScaleTo::create(0.2, 1, BtnScaleY), engine::CallFunc::create([] {
-        demoClass::ShowFullScreenAd();
-        shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade, 0.1f);
-      })));
+  VOKImage::applyAction(
+      homeButton_,
+      VOKSequence::applySequence(VOKScaleTo::applyScale(0.2, 0.9f, 0.9f * BtnScaleY),
+                                 VOKScaleTo::applyScale(0.2, 1, BtnScaleY), VOKCallFunc::create([] {
+                                   demoClass::ShowFullScreenAd();
+                                   shell::changeScene(Level_screen::createScene(),
+                                                      shell::TransitionKind::Fade, 0.1f);
+                                 })));
 }
 
 // --- picking ------------------------------------------------------------------
 
 void Hair_Spa::pick(Product p) {
   if (p == Product::Shampoo && !state_.shampooAllowed) return;
-  if (hairSpaHint) hairSpaHint->RoundHint(hair_spa::kPickHintPosition, 0);
+  if (hairSpaHint) hairSpaHint->RoundHint(kPickHintPosition, 0);
   product(p)->stopAllActions();
   if (p == Product::Conditioner && !pickConditioner()) return;
 
@@ -468,7 +468,7 @@ void Hair_Spa::pickPerfume() {
 void Hair_Spa::bounce(Sprite* sprite) {
   const float m = mean();
   VOKImage::applyAction(
-      sprite, engine::Repeat::create(
+      sprite, VOKRepeat::applyRepeat(
                   VOKSequence::applyWithTwoActions(VOKScaleTo::applyScale(kBounceSeconds, 1.2f * m),
                                                    VOKScaleTo::applyScale(kBounceSeconds, m)),
                   2));
@@ -485,7 +485,7 @@ void Hair_Spa::sayOnce(bool& said, const char* voice) {
 void Hair_Spa::voiceGate(const char* voice, float seconds) {
   if (background_->getNumberOfRunningActions() > 0) return;
   VOKSound::playEffect(voice);
-  VOKImage::applyAction(background_, engine::DelayTime::create(seconds));
+  VOKImage::applyAction(background_, VOKDelayTime::applyDelayTime(seconds));
 }
 
 void Hair_Spa::stopPerfumeSpray() {
@@ -495,7 +495,7 @@ void Hair_Spa::stopPerfumeSpray() {
 // --- the return ---------------------------------------------------------------
 
 void Hair_Spa::Tool_End() {
-  for (Product p : hair_spa::kProducts) {
+  for (Product p : kProducts) {
     if (state_.inUse(p)) returnProduct(p);
   }
 }
@@ -530,15 +530,14 @@ void Hair_Spa::returnProduct(Product p) {
     case Product::Steamer:
       VOKSound::stopAllEffects();
       steam_->setPosition(kParked);
-      if (state_.steamMoves == hair_spa::kSteamMovesToFinish) state_.steamMoves = 0;
+      if (state_.steamMoves == kSteamMovesToFinish) state_.steamMoves = 0;
       break;
     case Product::Blower:
       background_->stopAllActions();
       VOKImage::applyAnchorPoint(sprite, 0.5f, 0.5f);
       VOKSound::stopEffect(state_.blowerSound);
       VOKSound::stopAllEffects();
-      if (state_.dryerMoves == hair_spa::kDryerMovesToFinish)
-        state_.dryerMoves = hair_spa::kDryerIdle;
+      if (state_.dryerMoves == kDryerMovesToFinish) state_.dryerMoves = kDryerIdle;
       blowerAir_->stopSystem();
       shakeHair(false);
       VOKImage::applyPosition(blowerHit_, kParked.x, kParked.y);
@@ -547,7 +546,7 @@ void Hair_Spa::returnProduct(Product p) {
       perfumeMist_->stopSystem();
       VOKSound::stopEffect(state_.perfumeSound);
       VOKImage::imageChange(sprite, "perfume_animation-1.png");
-      if (state_.perfumeMoves == hair_spa::kPerfumeMovesToFinish) state_.perfumeMoves = 0;
+      if (state_.perfumeMoves == kPerfumeMovesToFinish) state_.perfumeMoves = 0;
       break;
   }
 }
@@ -569,8 +568,8 @@ void Hair_Spa::method_one(engine::Ref* /*sender*/) {
 // --- the end ------------------------------------------------------------------
 
 void Hair_Spa::view_Complete() {
-  engine::ParticleSystem* burst = AddParticle(this, "PhaseCompleteParticle.plist",
-                                              hair_spa::kPhaseBurstPosition, false, false, 10000);
+  engine::ParticleSystem* burst =
+      AddParticle(this, "PhaseCompleteParticle.plist", kPhaseBurstPosition, false, false, 10000);
   if (burst) burst->resetSystem();
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Finish Particle.mp3");

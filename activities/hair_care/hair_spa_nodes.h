@@ -3,9 +3,9 @@
 // What the hair treatment's two source files share: the design factors, box
 // tests and the small effects both the picks and the steps run.
 
-#include "activities/hair_care/hair_spa_vok.h"
 #include "engine/render/sprite.h"
 #include "toolkit/design_space.h"
+#include "toolkit/vok/vok.h"
 
 namespace hair_spa {
 
@@ -30,12 +30,11 @@ inline bool overlaps(const engine::Node* a, const engine::Node* b) {
 }
 
 inline int alphaOf(engine::Sprite* node) {
-  return static_cast<int>(vok::VOKImage::fetchAlpha(node));
+  return static_cast<int>(VOKImage::fetchAlpha(node));
 }
 
 // The enabled product's endless pulse.
 inline void pulse(engine::Sprite* product) {
-  using namespace vok;
   VOKImage::applyAction(
       product,
       VOKRepeatForever::applyRepeatForever(VOKSequence::applyWithTwoActions(
@@ -44,7 +43,7 @@ inline void pulse(engine::Sprite* product) {
 
 inline void stopAndHide(engine::Sprite* sprite) {
   sprite->stopAllActions();
-  vok::VOKImage::applyHidden(sprite, true);
+  VOKImage::applyHidden(sprite, true);
 }
 
 }  // namespace hair_spa

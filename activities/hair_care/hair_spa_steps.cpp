@@ -10,7 +10,6 @@
 using engine::Sprite;
 using engine::Vec2;
 using namespace hair_spa;
-using namespace hair_spa::vok;
 
 namespace {
 
@@ -62,7 +61,7 @@ void Hair_Spa::moveShampoo() {
     ++state_.filledBubbles;
     // A second bubble filling on the same move finishes the step again; that
     // only repeats the burst and its sound.
-    if (state_.filledBubbles >= hair_spa::kBubblesToFinish) finishStep(Step::Shampoo);
+    if (state_.filledBubbles >= kBubblesToFinish) finishStep(Step::Shampoo);
   }
 }
 
@@ -74,7 +73,7 @@ void Hair_Spa::moveConditioner() {
   const int alpha = alphaOf(conditionerLayer_);
   if (alpha >= 255 || state_.conditionerDone) return;
   VOKImage::applyAlpha(conditionerLayer_, float(alpha + 1));
-  if (alpha + 1 > hair_spa::kConditionerFullAbove) {
+  if (alpha + 1 > kConditionerFullAbove) {
     VOKImage::applyAlpha(conditionerLayer_, 255);
     state_.conditionerDone = true;
     finishStep(Step::Condition);
@@ -99,7 +98,7 @@ void Hair_Spa::moveShower() {
   startDropsUnder(showerHit_);
 
   bool rinsed = state_.bubblesMade;
-  for (Sprite* b : bubbles_) rinsed = rinsed && alphaOf(b) < hair_spa::kRinsedBubbleBelow;
+  for (Sprite* b : bubbles_) rinsed = rinsed && alphaOf(b) < kRinsedBubbleBelow;
   if (!rinsed) return;
   state_.bubblesMade = false;
   state_.bubbleRinsable.fill(kRinsable);
@@ -113,7 +112,7 @@ void Hair_Spa::wetHair() {
   if (!overlaps(product(Product::Shower), hair_)) return;
   hideHint();
   ++state_.wetMoves;
-  if (state_.wetMoves != hair_spa::kWetMovesToFinish || !state_.wetAllowed) return;
+  if (state_.wetMoves != kWetMovesToFinish || !state_.wetAllowed) return;
   VOKImage::imageChange(hair_, "character_hair_wet.png");
   state_.wetMoves = 0;
   state_.wetAllowed = false;
@@ -128,7 +127,7 @@ void Hair_Spa::rinseConditioner() {
   const int alpha = alphaOf(conditionerLayer_);
   if (alpha <= 5 || state_.conditionerRinsed) return;
   VOKImage::applyAlpha(conditionerLayer_, float(alpha - 1));
-  if (alpha - 1 >= hair_spa::kConditionerRinsedBelow) return;
+  if (alpha - 1 >= kConditionerRinsedBelow) return;
   VOKImage::applyAlpha(conditionerLayer_, 0);
   state_.conditionerRinsed = true;
   state_.conditionerStage = 2;
@@ -167,15 +166,15 @@ void Hair_Spa::startDropsUnder(const Sprite* hit) {
     hideHint();
     state_.dryerMoves = 0;
     drop->stopAllActions();
-    const Vec2 at = hair_spa::kDrops[static_cast<size_t>(i)];
+    const Vec2 at = kDrops[static_cast<size_t>(i)];
     const float wait = 1 + 3 * engine::Random::shared().uniformReal(0, 1);
     VOKImage::applyAction(
         drop,
         VOKRepeatForever::applyRepeatForever(VOKSequence::applySequence(
-            engine::DelayTime::create(wait), engine::Show::create(),
+            VOKDelayTime::applyDelayTime(wait), VOKShow::create(),
             VOKSpawn::applySpawn(VOKMoveTo::applyMove(1, at.x, at.y - 40 * sy()),
                                  VOKFadeOut::applyFadeOut(1)),
-            engine::Hide::create(),
+            VOKHide::create(),
             VOKSpawn::applySpawn(VOKMoveTo::applyMove(0, at.x, at.y), VOKFadeIn::applyFadeIn(1)))));
   }
 }
@@ -187,8 +186,7 @@ void Hair_Spa::moveSteamer() {
   reorderChild(steam_, kSteamHeldZ);
   steam_->setPosition(t.x - 33 * sx(), t.y + 48 * sy() + 50);
 
-  if (!countOverHair(steamer, state_.steamMoves, hair_spa::kSteamMovesToFinish, state_.steamArmed))
-    return;
+  if (!countOverHair(steamer, state_.steamMoves, kSteamMovesToFinish, state_.steamArmed)) return;
   state_.steamArmed = false;
   VOKSound::stopAllEffects();
   finishStep(Step::Steam);
@@ -201,7 +199,7 @@ void Hair_Spa::moveBlower() {
   if (background_->getNumberOfRunningActions() == 0) {
     VOKSound::stopEffect(state_.blowerSound);
     state_.blowerSound = VOKSound::playEffect(kDryerLoop, true);
-    VOKImage::applyAction(background_, engine::DelayTime::create(kBlowerSoundGate));
+    VOKImage::applyAction(background_, VOKDelayTime::applyDelayTime(kBlowerSoundGate));
   }
   if (t.y < 685) {
     VOKImage::applyAnchorPoint(blower, 0.88f, 0.8f);
@@ -219,10 +217,10 @@ void Hair_Spa::moveBlower() {
     if (overlaps(blowerHit_, drop)) stopAndHide(drop);
   }
 
-  if (state_.dryerMoves < hair_spa::kDryerMovesToFinish) ++state_.dryerMoves;
-  if (state_.dryerMoves != hair_spa::kDryerMovesToFinish) return;
+  if (state_.dryerMoves < kDryerMovesToFinish) ++state_.dryerMoves;
+  if (state_.dryerMoves != kDryerMovesToFinish) return;
   hideAllDrops();
-  state_.dryerMoves = hair_spa::kDryerIdle;
+  state_.dryerMoves = kDryerIdle;
   VOKImage::imageChange(hair_, "character_hair_final.png");
   finishStep(Step::Dry);
 }
@@ -257,8 +255,7 @@ void Hair_Spa::movePerfume() {
   perfumeMist_->setPosition(VOKImage::fetchPositionX(perfume) - 35,
                             VOKImage::fetchPositionY(perfume) + 47 * sy());
 
-  if (!countOverHair(perfume, state_.perfumeMoves, hair_spa::kPerfumeMovesToFinish,
-                     state_.perfumeArmed))
+  if (!countOverHair(perfume, state_.perfumeMoves, kPerfumeMovesToFinish, state_.perfumeArmed))
     return;
   state_.perfumeArmed = false;
   finishStep(Step::Perfume);
