@@ -97,7 +97,8 @@ class JavaVMLaunchTest : public ::testing::Test {
 };
 
 // The shell's first screens, as the host sees them: the tracker at launch, the
-// splash's hidden button, the home screen's view and its promotion a second later.
+// splash's hidden button, the home screen's view and its promotion a second later;
+// and on screen the very frame the launcher draws without the VM.
 TEST_F(JavaVMLaunchTest, TheShellsHostCallsReachTheJavaHost) {
   const std::string shot = (folder_ / "shot.png").string();
   const LauncherRun run = runLauncher({"--headless", "--jvm", "--seconds", "2.5", "--screenshot",
@@ -124,6 +125,16 @@ TEST_F(JavaVMLaunchTest, TheShellsHostCallsReachTheJavaHost) {
     colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
   }
   EXPECT_GE(colours.size(), 4u) << "the screenshot is nearly one colour";
+
+  // The same game as without the VM: the same frame after the same time.
+  const std::string inProcessShot = (folder_ / "in_process.png").string();
+  const LauncherRun inProcess =
+      runLauncher({"--headless", "--seconds", "2.5", "--screenshot", inProcessShot});
+  ASSERT_EQ(inProcess.exitCode, 0) << inProcess.output;
+  EXPECT_EQ(inProcess.output.find("host: "), std::string::npos) << inProcess.output;
+  engine::Image inProcessImage;
+  ASSERT_TRUE(engine::readPngFile(inProcessShot, inProcessImage, error)) << error;
+  EXPECT_TRUE(inProcessImage.rgba == image.rgba) << "the frames differ";
 }
 
 // An installed copy: the module and the host jar somewhere else, named on the
