@@ -149,4 +149,69 @@ inline constexpr std::array<const char*, 12> kPraiseVoices = {
     "LOVE THE SHADE .mp3", "THAT'S AWESOME .mp3", "FANTASTIC .mp3",
 };
 
+// --- layout and timing --------------------------------------------------------
+
+inline constexpr engine::Vec2 kScreenCentre{384, 512};
+inline constexpr engine::Vec2 kParked{100000, 100000};
+inline constexpr float kTallLayerScaleY = 0.8f;
+inline constexpr float kTallBackgroundScaleY = 1.3f;
+
+inline constexpr int kCharacterZ = 2;
+inline constexpr int kDotZ = 30;
+inline constexpr int kGlitterZ = 40;
+inline constexpr int kPanelZ = 50;
+inline constexpr int kMenuZ = 51;
+inline constexpr int kBrushZ = 60;
+inline constexpr int kHintZ = 100;
+inline constexpr int kBurstZ = 1000;
+inline constexpr int kPopupZ = 1000;
+inline constexpr int kRegionBurstTag = 11111;
+
+inline constexpr engine::Vec2 kGlitterOverlayAt{348, 556};
+inline constexpr engine::Vec2 kGlitterBurstOffset{0, 350};
+inline constexpr engine::Vec2 kFirstBrushAt{105.75f, 427.06f};
+inline constexpr engine::Vec2 kWaitingBrushAt{-312.75f, 427.06f};  // regions 2 and 3
+inline constexpr float kBrushRestX = 105.58f;
+inline constexpr float kBrushRestY = 427.06f;  // less two tall-layout heights
+inline constexpr float kBrushOffScreen = 300;  // to the left of the brush's rest
+inline constexpr engine::Vec2 kHandAboveBrush{0, 100};
+inline constexpr float kBrushAngle = -40;
+inline constexpr engine::Vec2 kProbeOffset{10, 45};
+inline constexpr float kProbeScaleX = 4.5f;
+inline constexpr float kProbeScaleY = 2;
+
+inline constexpr float kPanelX = 377;
+inline constexpr engine::Vec2 kPanelMenuAt{384, -10};
+inline constexpr engine::Vec2 kColourMenuAt{0, 220};
+inline constexpr engine::Vec2 kGlitterMenuAt{384, 50};
+inline constexpr float kColourButtonX0 = 144;
+inline constexpr float kColourButtonDx = 120;
+inline constexpr float kGlitterButtonDx0 = -670;
+inline constexpr float kGlitterButtonDx = 150;
+inline constexpr float kGlitterButtonY = 110;
+inline constexpr float kChosenScale = 1.1f;
+inline constexpr float kHomeX = 60;
+
+inline constexpr float kPanelLock = 1;
+inline constexpr float kColourLock = 0.6f;
+inline constexpr float kGlitterLock = 0.5f;
+inline constexpr float kReturnLock = 0.6f;
+inline constexpr float kSpreadSoundGap = 0.5f;
+inline constexpr float kPraiseCooldown = 4;
+inline constexpr float kBlinkEvery = 4;
+inline constexpr float kBlinkShut = 0.3f;
+
+// --- sounds -------------------------------------------------------------------
+
+inline constexpr const char* kOpeningVoice = "TIME TO COLOR THE HAIR .mp3";
+inline constexpr const char* kPickUpSound = "Tap Button.mp3";
+inline constexpr const char* kSpreadSound = "hair color spread.mp3";
+inline constexpr const char* kGlitterSound = "hair particle.mp3";
+inline constexpr float kGlitterSoundAfter = 0.1f;
+inline constexpr float kGlitterSoundSeconds = 1;
+inline constexpr const char* kFinishVoice = "I LOOK VERY BEAUTIFUL NOW .mp3";
+inline constexpr float kFinishVoiceAfter = 1;
+inline constexpr float kFinishVoiceSeconds = 3;
+inline constexpr float kWellDoneAfter = 2;
+
 }  // namespace hair_day

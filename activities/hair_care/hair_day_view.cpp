@@ -1,0 +1,237 @@
+#include "activities/hair_care/hair_day_view.h"
+
+#include "activities/hair_care/hair_day_actions.h"
+#include "activities/hair_care/hair_day_images.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "game_state/globals.h"
+#include "shell/demo_class.h"
+#include "shell/google_analytics.h"
+#include "toolkit/sound_helpers.h"
+
+using namespace hair_day;
+
+namespace {
+
+constexpr const char* kTag = "HairDayView";
+constexpr const char* kStartingVocalKey = "HairDayView.StartingVocal";
+constexpr const char* kKeyBackKey = "HairDayView.EnabledKeyBack";
+constexpr float kStartingVocalAfter = 1;
+constexpr float kKeyBackAfter = 2;
+constexpr float kHomePressSeconds = 0.2f;
+constexpr float kHomePressScale = 0.9f;
+constexpr float kReturnSeconds = 0.3f;
+constexpr float kHandAfterReturn = 0.3f;
+
+}  // namespace
+
+engine::Scene* HairDayView::scene() {
+  HairDayView* layer = create();
+  if (!layer) {
+    engine::log::error(kTag, "the level could not be set up; no scene");
+    return nullptr;
+  }
+  engine::Scene* level = engine::Scene::create();
+  level->addChild(layer);
+  return level;
+}
+
+HairDayView* HairDayView::create() {
+  return engine::createInitialized<HairDayView>();
+}
+
+bool HairDayView::init() {
+  if (!Layer::init()) return false;
+  // The covers are the one thing that can fail; make them before anything is
+  // announced, so a failed set-up leaves nothing behind.
+  if (!createCovers()) return false;
+
+  GoogleAnalytics::sendScreen(analyticsScreenName("HairDayView"));
+  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
+  demoClass::VOKPromotion_HideMoreButton();
+  scheduleOnce([this](float) { StartingVocal(); }, kStartingVocalAfter, kStartingVocalKey);
+  touch_level = 1;
+  NextPrevCount = 0;
+
+  createHomeButton();
+  createCharacter();
+  setEyeBlink();
+  for (size_t i = 0; i < eyeStart.size(); ++i)
+    eyeStart[i] = parts_[static_cast<size_t>(kEyeballParts[i])]->getPosition();
+  glitterOverlay = engine::Sprite::create(glitterPictureFile(2));
+  glitterOverlay->setPosition(kGlitterOverlayAt);
+  glitterOverlay->setOpacity(0);
+  addChild(glitterOverlay, kGlitterZ);
+  createPanel();
+  createMenus();
+  selectFirstChoices();
+  preDrawCovers();
+  createBrushes();
+  createHints();
+  createCompletionDots();
+  setCompeletionDot(1);
+  if (isIphone5) {
+    setScaleY(kTallLayerScaleY);
+    background_->setScaleY(kTallBackgroundScaleY);
+  }
+  scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
+  switchTouchOn();
+  return true;
+}
+
+void HairDayView::switchTouchOn() {
+  touchListener_ = engine::EventListenerTouchOneByOne::create();
+  touchListener_->setSwallowTouches(true);
+  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+    return onTouchBegan(t, e);
+  };
+  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+  touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+    onTouchEnded(t, e);
+  };
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  dispatcher->setEnabled(true);
+}
+
+void HairDayView::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}
+
+void HairDayView::EnabledKeyBack() {
+  keyListener_ = engine::EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) {
+    onKeyReleased(key, e);
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      keyListener_.get(), this);
+}
+
+void HairDayView::StartingVocal() {
+  playEffectOnce(kOpeningVoice);
+}
+
+engine::Vec2 HairDayView::toLayer(engine::Vec2 world) const {
+  return convertToNodeSpace(world);
+}
+
+// --- touches -------------------------------------------------------------------
+
+bool HairDayView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+  state_.lastTouch = toLayer(touch->getLocation());
+  if (popup_open) return true;
+
+  if (homeButton_->getBoundingBox().containsPoint(state_.lastTouch)) {
+    unscheduleAllCallbacks();
+    unscheduleUpdate();
+    stopAllActions();
+    engine::AudioEngine::getInstance()->stopAllEffects();
+    TapSound();
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    homeButton_->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kHomePressSeconds, kHomePressScale, kHomePressScale * BtnScaleY),
+        engine::ScaleTo::create(kHomePressSeconds, 1, BtnScaleY),
+        engine::CallFunc::create([this] { onBackToLevels(); })));
+    return false;
+  }
+  if (state_.isTouch) return true;
+
+  for (engine::Sprite* brush : brushes) {
+    if (!brush->getBoundingBox().containsPoint(state_.lastTouch)) continue;
+    brush->stopAllActions();
+    brush->setRotation(kBrushAngle);
+    brush->setScale(1);
+    state_.isBrushInHand = true;
+  }
+  if (!state_.isBrushInHand) return true;
+
+  handHint->setOpacity(0);
+  roundHint->setOpacity(255);
+  checkIsHairColorChang();
+  playEffectOnce(kPickUpSound);
+  state_.isTouch = true;
+  return true;
+}
+
+void HairDayView::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+  state_.lastTouch = toLayer(touch->getLocation());
+  if (state_.isBrushInHand) {
+    homeButton_->setVisible(false);
+    handHint->setOpacity(0);
+    paintStroke(state_.lastTouch, toLayer(touch->getPreviousLocation()));
+  }
+  setEyeRotation();
+}
+
+void HairDayView::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
+  state_.lastTouch = toLayer(touch->getLocation());
+  homeButton_->setVisible(true);
+  for (size_t i = 0; i < eyeStart.size(); ++i)
+    parts_[static_cast<size_t>(kEyeballParts[i])]->setPosition(eyeStart[i]);
+  touchEndAction();
+}
+
+void HairDayView::touchEndAction() {
+  if (!state_.isTouch || state_.isReturning) return;
+  roundHint->setOpacity(0);
+  handHint->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kHandAfterReturn), opacityNow(255)));
+  eraseStamp->setPosition(kParked);
+  brushProbe->setPosition(kParked);
+  engine::Sprite* brush = this->brush(state_.activeRegion);
+  brush->runAction(engine::RotateTo::create(kReturnSeconds, 0));
+  brush->runAction(engine::MoveTo::create(kReturnSeconds, brushHome));
+  brush->runAction(pulseForever(kChosenScale));
+  state_.isBrushInHand = false;
+  state_.isReturning = true;
+  scheduleOnce([this](float) { setIsTouch(); }, kReturnLock, kSetIsTouchKey);
+}
+
+void HairDayView::setIsTouch() {
+  state_.isTouch = false;
+  state_.isReturning = false;
+}
+
+void HairDayView::endStroke() {
+  if (!state_.isBrushInHand) return;
+  // The finger that held the brush may still be down: its moves must paint
+  // nothing and its release must not bring a brush back.
+  state_.isBrushInHand = false;
+  state_.isReturning = true;
+  scheduleOnce([this](float) { setIsTouch(); }, kPanelLock, kSetIsTouchKey);
+}
+
+// --- eyes and voices -----------------------------------------------------------
+
+void HairDayView::setEyeBlink() {
+  for (int part : {kOpenEyesPart, kFadedLidPart})
+    parts_[static_cast<size_t>(part)]->runAction(engine::Sequence::create(
+        opacityNow(0), engine::DelayTime::create(kBlinkShut), opacityNow(255)));
+  parts_[kClosedEyesPart]->runAction(engine::Sequence::create(
+      opacityNow(255), engine::DelayTime::create(kBlinkShut), opacityNow(0)));
+  blinkTimer->stopAllActions();
+  blinkTimer->runAction(engine::Sequence::create(
+      engine::DelayTime::create(kBlinkEvery), engine::CallFunc::create([this] { setEyeBlink(); })));
+}
+
+void HairDayView::setEyeRotation() {
+  const engine::Vec2 reference =
+      parts_[kEyeFrame]->convertToWorldSpace(parts_[kEyeReferencePart]->getPosition());
+  const engine::Vec2 shift = (state_.lastTouch - reference) * kEyeFollow;
+  for (size_t i = 0; i < eyeStart.size(); ++i)
+    parts_[static_cast<size_t>(kEyeballParts[i])]->setPosition(eyeStart[i] + shift);
+}
+
+void HairDayView::randAprs() {
+  // Any action on the layer holds the praise back: the cooldown, or the
+  // pending hand-over to the well-done popup.
+  if (getNumberOfRunningActions() > 0) return;
+  runAction(engine::DelayTime::create(kPraiseCooldown));
+  const uint32_t r = engine::Random::shared().next() % kPraiseVoices.size();
+  playEffectOnce(kPraiseVoices[r]);
+}
