@@ -1,17 +1,37 @@
 // How the level is left: the home button, and the well-done hand-over.
 
+#include "activities/hair_care/hair_day_tables.h"
 #include "activities/hair_care/hair_day_view.h"
 #include "engine/base/log.h"
-#include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/scene/menu.h"
+#include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_screen.h"
+#include "shell/scene_change.h"
+#include "shell/well_done_popup.h"
+
+namespace {
+
+constexpr float kLevelScreenFade = 0.1f;
+
+}  // namespace
 
 void HairDayView::onBackToLevels() {
   demoClass::ShowFullScreenAd();
-  engine::log::warning("HairDayView", "level selection is not part of this build yet");
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade, kLevelScreenFade);
 }
 
 void HairDayView::onShowWellDone() {
-  engine::log::warning("HairDayView", "the well-done popup is not part of this build yet");
+  WellDonePopup* popup = WellDonePopup::create();
+  if (!popup) {
+    engine::log::error("HairDayView", "no well-done popup could be made");
+    return;
+  }
+  WD_Obj1 = popup;
+  addChild(popup, hair_day::kPopupZ);
+  // The popup lets touches through to the listeners below it: the level's
+  // own handlers ignore them while it shows, and so must its buttons.
+  panelMenu_->setEnabled(false);
+  glitterMenu_->setEnabled(false);
+  for (engine::Menu* menu : colourMenus_) menu->setEnabled(false);
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/menu_item.h"
 #include "game_state/globals.h"
 #include "hair_day_test_support.h"
+#include "shell/level_screen.h"
+#include "shell/well_done_popup.h"
 
 namespace hair_day::testing {
 namespace {
@@ -120,8 +122,29 @@ TEST_F(HairDayTest, ColourEveryRegionRecolourOneAddAGlitterAndReachTheWellDone) 
   h.runFor(0.9f);
   EXPECT_TRUE(h.played(kFinishVoice));
   EXPECT_EQ(praiseVoicesPlayed(), 0u) << "the pending hand-over holds the praise back";
-  h.runFor(1.0f);
-  EXPECT_EQ(view->getNumberOfRunningActions(), 0u) << "the hand-over has run";
+  h.runFor(0.95f);
+  EXPECT_EQ(WD_Obj1, nullptr) << "not before 2 s";
+  h.runFor(0.1f);
+
+  // The well-done popup over the level.
+  ASSERT_NE(WD_Obj1, nullptr);
+  EXPECT_EQ(WD_Obj1->getParent(), view);
+  EXPECT_EQ(WD_Obj1->getLocalZOrder(), kPopupZ);
+  EXPECT_TRUE(popup_open);
+  const std::vector<std::string> views = h.screenViews();
+  EXPECT_EQ(views.back(), "Brindlemoor : WellDonePopup");
+  EXPECT_TRUE(h.played("Wonderful! This hair color looks so different on her.mp3"));
+  h.tapNode(view->panelButton(1));
+  pressAt(view->getBrushHome());
+  EXPECT_EQ(state.selectedPanel, 3) << "the popup keeps the level's buttons away";
+  EXPECT_FALSE(state.isBrushInHand);
+  h.release();
+
+  h.tapNode(WD_Obj1->levelButton());
+  EXPECT_FALSE(popup_open);
+  EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Level_screen>(); }, 1.0f))
+      << "the level button leads to level selection";
+  EXPECT_TRUE(h.hostCalled("showInterstitialAd"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/scene/menu_item.h"
 #include "game_state/globals.h"
 #include "hair_day_test_support.h"
+#include "shell/level_screen.h"
+#include "shell/well_done_popup.h"
 #include "toolkit/particle_setup.h"
 
 namespace hair_day::testing {
@@ -168,6 +170,29 @@ TEST_F(HairDayTest, TheHomeButtonWorksWhileABrushIsHeld) {
   EXPECT_FALSE(h.hostCalled("showInterstitialAd")) << "not before the press effect";
   h.runFor(0.4f);
   EXPECT_TRUE(h.hostCalled("showInterstitialAd"));
+  EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Level_screen>(); }, 0.5f));
+}
+
+TEST_F(HairDayTest, TheIntroAndTheWellDoneReplayBothOpenAFreshLevel) {
+  ASSERT_TRUE(shell::introRoute(1).factory);
+  engine::Scene* fromIntro = shell::introRoute(1).factory();
+  ASSERT_NE(fromIntro, nullptr);
+  EXPECT_EQ(fromIntro->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<HairDayView*>(fromIntro->getChildren().front()), nullptr);
+
+  switchPanel(3);
+  h.tapNode(view->glitterButton(1));
+  view->onShowWellDone();
+  h.step();
+  ASSERT_NE(WD_Obj1, nullptr);
+  h.tapNode(WD_Obj1->replayButton());
+  h.runFor(0.4f + 1.0f + 0.2f);  // the press, then the iris
+  EXPECT_FALSE(h.sceneHolds<WellDonePopup>());
+  const HairDayView* fresh = h.find<HairDayView>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->state().isGlitterDone);
+  EXPECT_EQ(fresh->state().selectedPanel, 1);
+  EXPECT_FALSE(popup_open);
 }
 
 // No GL context is current while it lives, so no render texture can be made.

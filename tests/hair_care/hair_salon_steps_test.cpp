@@ -1,0 +1,329 @@
+// The salon's rules one at a time: when the level completes, the thresholds
+// of the tools, what a pick after use does, and what the panel ignores.
+
+#include <functional>
+#include <vector>
+
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/menu.h"
+#include "salon_test_support.h"
+#include "shell/level_routes.h"
+#include "shell/level_screen.h"
+#include "toolkit/particle_setup.h"
+
+namespace salon_test {
+namespace {
+
+class HairSalonSteps;
+using Step = void (HairSalonSteps::*)();
+
+class HairSalonSteps : public SalonTest {
+ public:
+  void play(const std::vector<Step>& steps) {
+    for (Step step : steps) (this->*step)();
+  }
+  void firstPage() { turnPage(false); }
+  void secondPage() { turnPage(true); }
+  void blowUntilDry() { blowLeft(45); }
+  void blowOnce() { blowLeft(1); }
+  void waitThreeSeconds() { h().runFor(3); }
+  bool stoppedAllSounds() {
+    return !h().audio().callsOf(engine::AudioCall::Kind::StopAllEffects).empty();
+  }
+};
+
+TEST_F(HairSalonSteps, TheLevelCompletesOnlyWhenTheShowerComesAfterShampooAndConditioner) {
+  struct Case {
+    const char* order;
+    std::vector<Step> steps;
+    int levelDone;
+    std::vector<Step> then;  // what it takes afterwards
+  };
+  using S = HairSalonSteps;
+  const std::vector<Step> secondPageTools = {Step(&S::secondPage), &S::sprayHair, &S::cutHair};
+  auto join = [](std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<Step> showerLast = {&S::workInCream, &S::pourShampoo, &S::rubFoam, &S::wetHair};
+  const Case cases[] = {
+      {"shower last, blower until dry",
+       join(join(showerLast, secondPageTools), {Step(&S::blowUntilDry)}),
+       1,
+       {}},
+      // The counters are full, so the shower adds nothing until the blower
+      // has dried them.
+      {"shower first",
+       join(join({&S::wetHair, &S::workInCream, &S::pourShampoo, &S::rubFoam}, secondPageTools),
+            {Step(&S::blowUntilDry)}),
+       0,
+       {Step(&S::firstPage), &S::wetHair}},
+      {"shower before the shampoo",
+       join(join({&S::workInCream, &S::wetHair, &S::pourShampoo, &S::rubFoam}, secondPageTools),
+            {Step(&S::blowUntilDry)}),
+       0,
+       {Step(&S::firstPage), &S::wetHair}},
+      {"shower before the conditioner",
+       join(join({&S::pourShampoo, &S::rubFoam, &S::wetHair, &S::workInCream}, secondPageTools),
+            {Step(&S::blowUntilDry)}),
+       0,
+       {Step(&S::firstPage), &S::wetHair}},
+      // Letting go of the blower before the hair is dry schedules no check;
+      // the next step's check finds everything done.
+      {"blower let go before dry",
+       join(join(showerLast, secondPageTools), {Step(&S::blowOnce), &S::waitThreeSeconds}),
+       0,
+       {Step(&S::sprayHair)}},
+  };
+  for (const Case& c : cases) {
+    start();
+    waitForEntry();
+    play(c.steps);
+    h().runFor(0.6f);
+    EXPECT_EQ(state().levelDone, c.levelDone) << c.order;
+    if (c.then.empty()) continue;
+    play(c.then);
+    h().runFor(0.6f);
+    EXPECT_EQ(state().levelDone, 1) << c.order << ", then";
+  }
+}
+
+TEST_F(HairSalonSteps, TheLastDabAboveTheLineCompletesTheConditionerAndSendsItHome) {
+  // Dab 3 is the one no other dab's stroke box reaches.
+  constexpr int kLastDab = 2;
+  waitForEntry();
+  h().press(iconPoint(kConditioner));
+  for (int i = 0; i < kDabCount; ++i)
+    if (i != kLastDab) rubAround(kDabPositions[static_cast<size_t>(i)] - Vec2(50, 100), 15);
+  const Vec2 last = kDabPositions[kLastDab] - Vec2(50, 100);
+  rubAround(last, 14);
+  EXPECT_EQ(salon().dab(kLastDab)->getOpacity(), 210);
+  EXPECT_EQ(state().creamDone, 0);
+  EXPECT_EQ(state().activeTool, kConditioner);
+
+  h().clearRecords();
+  rubAround(last, 1);
+  EXPECT_EQ(salon().dab(kLastDab)->getOpacity(), 255);
+  EXPECT_EQ(state().creamDone, 1);
+  EXPECT_EQ(state().activeTool, 0);
+  EXPECT_FALSE(salon().isTouchOn());
+  EXPECT_TRUE(h().played(ParticleSetup::kToolSound));
+  h().runFor(0.3f);
+  EXPECT_TRUE(salon().isTouchOn());
+  release();
+}
+
+TEST_F(HairSalonSteps, WettingBeforeTheConditionerWipesTheCreamToStartAgain) {
+  waitForEntry();
+  h().press(iconPoint(kConditioner));
+  rubAround(kDabPositions[0] - Vec2(50, 100), 8);
+  release();
+  h().runFor(0.4f);
+  EXPECT_EQ(salon().dab(0)->getOpacity(), 120);
+
+  wetHair();
+  EXPECT_EQ(state().bigWetFlag, 2);
+  EXPECT_EQ(salon().dab(0)->getOpacity(), 0);
+  EXPECT_EQ(state().creamDone, 0);
+
+  workInCream();
+  EXPECT_EQ(state().creamDone, 1);
+  EXPECT_EQ(state().showerAfterCream, 0);
+}
+
+TEST_F(HairSalonSteps, BlowerOnDryHairDriesAtOnceAndTheDryingBurstComesOnceInTheLevel) {
+  waitForEntry();
+  secondPage();
+  h().clearRecords();
+  h().press(iconPoint(kBlower));
+  rubAround({115, 818}, 1);
+  EXPECT_EQ(state().bigDryFlag, 3);
+  EXPECT_EQ(state().smallDryFlag, 3);
+  // The return comes 0.1 s later even while the blower keeps moving.
+  rubAround({115, 818}, 7);
+  EXPECT_EQ(state().activeTool, 0);
+  release();
+  h().runFor(0.4f);
+  EXPECT_EQ(timesPlayed(ParticleSetup::kToolSound), 1);
+
+  // Wet again, dry again: no second burst.
+  firstPage();
+  wetHair();
+  secondPage();
+  h().clearRecords();
+  blowUntilDry();
+  EXPECT_EQ(state().bigDryFlag, 3);
+  EXPECT_EQ(timesPlayed(ParticleSetup::kToolSound), 0);
+  for (int i = 0; i < kWaterPointCount; ++i) EXPECT_FALSE(salon().drop(i)->isVisible()) << i;
+}
+
+TEST_F(HairSalonSteps, BlowerSidesSetTheirFlagsAndTurnTheHairAnimation) {
+  waitForEntry();
+  wetHair();  // so the blower has hair to dry and stays in the hand
+  secondPage();
+  h().press(iconPoint(kBlower));
+  rubAround({115, 818}, 2);
+  EXPECT_EQ(state().blowLeftDone, 1);
+  EXPECT_FALSE(salon().inUse(kBlower)->isFlippedX());
+  EXPECT_EQ(salon().heroinePart(kHair)->getNumberOfRunningActions(), 1u);
+  rubAround({720, 811}, 2);
+  EXPECT_EQ(state().blowRightDone, 1);
+  EXPECT_TRUE(salon().inUse(kBlower)->isFlippedX());
+  EXPECT_EQ(salon().heroinePart(kHair)->getNumberOfRunningActions(), 1u);
+  release();
+  h().runFor(0.3f);
+  EXPECT_FALSE(salon().inUse(kBlower)->isFlippedX());
+  EXPECT_EQ(salon().heroinePart(kHair)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(hairPicture(), kHairRestFile);
+}
+
+TEST_F(HairSalonSteps, LettingGoMidRubKeepsTheFoamAndTheHandMustBeTappedAgain) {
+  waitForEntry();
+  pourShampoo();
+  pressAt(kHandHome);
+  EXPECT_EQ(state().shampooStage, 1);
+  rubAround(kBlobPositions[0] - Vec2(5, 5), 5);
+  release();
+  EXPECT_EQ(state().shampooStage, 0);
+  EXPECT_EQ(salon().blob(0)->getOpacity(), 75);
+  EXPECT_EQ(salon().hand()->getPosition(), kHandHome);
+
+  // Moves that did not start on the hand rub nothing.
+  pressAt({300, 300});
+  rubAround(kBlobPositions[0] - Vec2(5, 5), 5);
+  release();
+  EXPECT_EQ(salon().blob(0)->getOpacity(), 75);
+
+  rubFoam();
+  EXPECT_EQ(state().shampooStage, 2);
+}
+
+TEST_F(HairSalonSteps, SprayAndBlowerComeBackAfterUseButTheScissorsDoNot) {
+  waitForEntry();
+  secondPage();
+  sprayHair();
+  cutHair();
+  ASSERT_EQ(salon().icon(kScissors)->getOpacity(), kIconDone);
+
+  // The spray is taken up again and runs its whole path once more.
+  h().press(iconPoint(kHairSpray));
+  EXPECT_EQ(state().activeTool, kHairSpray);
+  EXPECT_TRUE(salon().inUse(kHairSpray)->isVisible());
+  moveAt({560, 450});
+  EXPECT_FALSE(salon().isTouchOn());
+  release();
+  h().runFor(7.2f);
+  EXPECT_EQ(state().activeTool, 0);
+
+  // The scissors are chosen but nothing comes to the finger; letting go sends
+  // the choice back.
+  h().clearRecords();
+  h().press(iconPoint(kScissors));
+  EXPECT_EQ(state().activeTool, kScissors);
+  EXPECT_FALSE(salon().inUse(kScissors)->isVisible());
+  EXPECT_FALSE(h().played(kTapToolSound));
+  moveAt({200, 430});
+  release();
+  h().runFor(0.4f);
+  EXPECT_EQ(state().activeTool, 0);
+  EXPECT_TRUE(h().played(kToolBackSound));
+}
+
+TEST_F(HairSalonSteps, PageArrowsIgnoreTheShownPageTheLockAndThePour) {
+  waitForEntry();
+  struct Tap {
+    const char* when;
+    bool next;        // the next arrow, else the previous one
+    float waitAfter;  // seconds after the tap
+    int pageAfter;
+  };
+  const Tap taps[] = {
+      {"previous on page 1", false, 1.1f, 1},
+      {"next", true, 0.1f, 2},
+      {"previous within the lock", false, 1.1f, 2},
+      {"previous after the lock", false, 1.1f, 1},
+  };
+  for (const Tap& t : taps) {
+    h().tapNode(t.next ? salon().nextArrow() : salon().previousArrow());
+    h().runFor(t.waitAfter);
+    EXPECT_EQ(state().panelPage, t.pageAfter) << t.when;
+  }
+
+  pourShampoo();
+  h().tapNode(salon().nextArrow());
+  h().runFor(1.1f);
+  EXPECT_EQ(state().panelPage, 4);
+  rubFoam();
+  turnPage(true);
+  EXPECT_EQ(state().panelPage, 2);
+}
+
+TEST_F(HairSalonSteps, TouchesWaitForTheToolsAndPromptsNeverOverlap) {
+  h().runFor(3.0f);
+  h().tap(iconPoint(kConditioner));
+  h().tap(screen({kHomeButtonX, kHomeButtonY + 44}));
+  EXPECT_EQ(state().activeTool, 0);
+  EXPECT_FALSE(stoppedAllSounds());
+  h().runFor(0.3f);
+
+  h().clearRecords();
+  h().press(iconPoint(kConditioner));
+  EXPECT_TRUE(h().played(kTapToolSound));
+  EXPECT_TRUE(h().played(kToolPrompts[kConditioner - 1].file));
+  release();
+  h().runFor(0.4f);
+  h().tap(iconPoint(kShower));
+  EXPECT_FALSE(h().played(kToolPrompts[kShower - 1].file));
+  h().runFor(2.0f);
+  h().tap(iconPoint(kShower));
+  EXPECT_TRUE(h().played(kToolPrompts[kShower - 1].file));
+}
+
+TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndGoesToLevelSelection) {
+  waitForEntry();
+  h().press(iconPoint(kShower));
+  release();
+  h().runFor(0.4f);
+  h().clearRecords();
+  h().tap(screen({kHomeButtonX, kHomeButtonY + 44}));
+  EXPECT_TRUE(stoppedAllSounds());
+  EXPECT_TRUE(h().played("Other button.mp3"));
+  EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+  EXPECT_FALSE(h().hostCalled("showInterstitialAd"));
+  h().runFor(0.4f);
+  EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
+  EXPECT_TRUE(h().runUntil([&] { return h().sceneHolds<Level_screen>(); }, 1));
+}
+
+TEST_F(HairSalonSteps, TheIntroOpensLevelThreeAsTheSalon) {
+  const shell::SceneChange change = shell::introRoute(3);
+  ASSERT_TRUE(change.factory);
+  EXPECT_EQ(change.sceneName, "HairSalon::createScene");
+  engine::Scene* scene = change.factory();
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<HairSalon*>(scene->getChildren().front()), nullptr);
+}
+
+TEST_F(HairSalonSteps, ReplayFromThePopupStartsAFreshSalon) {
+  playToThePopup();
+  ASSERT_NE(WD_Obj3, nullptr);
+  HairSalon* finished = &salon();
+  h().runFor(1);
+  h().tapNode(WD_Obj3->replayButton());
+  ASSERT_TRUE(h().runUntil(
+      [&] {
+        HairSalon* now = h().find<HairSalon>();
+        return now && now != finished && h().scene()->getChildrenCount() == 1;
+      },
+      3));
+  HairSalon* fresh = h().find<HairSalon>();
+  EXPECT_EQ(fresh->state().levelDone, 0);
+  EXPECT_EQ(fresh->state().creamDone, 0);
+  EXPECT_EQ(fresh->state().panelPage, 1);
+  EXPECT_FALSE(popup_open);
+  EXPECT_EQ(WD_Obj3, nullptr);
+}
+
+}  // namespace
+}  // namespace salon_test
