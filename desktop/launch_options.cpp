@@ -13,13 +13,17 @@ constexpr float kMaxSeconds = 3600;
 
 const char* usageText() {
   return "usage: brindlemoor_desktop [--assets DIR] [--headless [--seconds N] [--screenshot PNG]]\n"
-         "                          [--showcase]\n"
+         "                          [--showcase | --jvm [--jvm-classpath PATHS] [--module PATH]]\n"
          "  --assets DIR       the folder holding the game's art and sounds\n"
          "  --headless         no window: play N seconds of 1/60 s frames, then write a "
          "screenshot\n"
          "  --seconds N        how long a headless run plays (default 3)\n"
          "  --screenshot PNG   where the headless screenshot goes\n"
          "  --showcase         the engine's feature scene instead of the game\n"
+         "  --jvm              the game inside a Java VM: the module loaded by the desktop host,\n"
+         "                     which prints every call the game makes to it\n"
+         "  --jvm-classpath PATHS  the host's classes, ':'-separated (default: the built jar)\n"
+         "  --module PATH      the module library the VM loads (default: the built one)\n"
          "  --key=value        any other setting\n";
 }
 
@@ -42,6 +46,12 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
       options.headless = true;
     } else if (arg == "--showcase") {
       options.showcase = true;
+    } else if (arg == "--jvm") {
+      options.jvm = true;
+    } else if (arg == "--jvm-classpath") {
+      if (!value(options.jvmClassPath)) return fail("--jvm-classpath needs a class path");
+    } else if (arg == "--module") {
+      if (!value(options.modulePath)) return fail("--module needs a library path");
     } else if (arg == "--assets") {
       if (!value(options.assets)) return fail("--assets needs a folder");
     } else if (arg == "--screenshot") {
@@ -59,6 +69,9 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
       return fail("unknown argument: " + arg);
     }
   }
+  if (options.jvm && options.showcase) return fail("--jvm plays the game, not the showcase");
+  if (!options.jvm && (!options.jvmClassPath.empty() || !options.modulePath.empty()))
+    return fail("--jvm-classpath and --module go with --jvm");
   return options;
 }
 

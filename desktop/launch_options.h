@@ -6,11 +6,14 @@
 namespace desktop {
 
 struct LaunchOptions {
-  std::string assets;      // --assets DIR: the art folder
-  bool headless = false;   // --headless: no window, a screenshot at the end
-  float seconds = 3;       // --seconds N: how long a headless run plays
-  std::string screenshot;  // --screenshot PATH: where a headless run writes its frame
-  bool showcase = false;   // --showcase: the engine's feature scene instead of the game
+  std::string assets;        // --assets DIR: the art folder
+  bool headless = false;     // --headless: no window, a screenshot at the end
+  float seconds = 3;         // --seconds N: how long a headless run plays
+  std::string screenshot;    // --screenshot PATH: where a headless run writes its frame
+  bool showcase = false;     // --showcase: the engine's feature scene instead of the game
+  bool jvm = false;          // --jvm: the game inside an embedded Java VM, through the desktop host
+  std::string jvmClassPath;  // --jvm-classpath PATHS: the host's classes; empty: the built jar
+  std::string modulePath;    // --module PATH: the module library the VM loads; empty: the built one
   bool help = false;
   std::string error;  // set when the command line is not understood
 };

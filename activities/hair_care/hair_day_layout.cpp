@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/hair_care/hair_day_actions.h"
+#include "activities/hair_care/hair_day_images.h"
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_paint.h"
 #include "engine/base/log.h"
@@ -24,15 +25,6 @@ constexpr engine::Vec2 kHandBob{0, 10};
 constexpr double kHandBobSeconds = 0.3;
 constexpr float kRingScale = 0.8f;
 constexpr float kRingPulse = 0.7f;
-
-// "<prefix><n>.png"
-std::string numbered(const std::string& prefix, int n) {
-  return prefix + std::to_string(n) + ".png";
-}
-
-std::string panelButtonFile(int panel, bool selected) {
-  return "HD_Panel_Button_" + std::to_string(panel) + (selected ? "_1.png" : "_0.png");
-}
 
 // A button whose pressed picture is its normal one, tinted alike.
 engine::MenuItemSprite* imageButton(const std::string& file, int tag,
@@ -94,7 +86,7 @@ void HairDayView::createCharacter() {
   addChild(background_, 0);
   for (int n = 0; n < kCharacterParts; ++n) {
     const CharacterPart& part = kCharacterPartTable[static_cast<size_t>(n)];
-    engine::Sprite* sprite = engine::Sprite::create(numbered("HD_Character_", n));
+    engine::Sprite* sprite = engine::Sprite::create(characterPartFile(n));
     sprite->setPosition(part.position);
     addChild(sprite, kCharacterZ);
     reorderChild(sprite, part.z);
@@ -144,9 +136,8 @@ void HairDayView::createMenus() {
 
   glitterMenu_ = menuAt(this, kGlitterMenuAt, 0);
   for (int n = 1; n <= kGlitterCount; ++n) {
-    engine::MenuItemSprite* button =
-        imageButton(numbered("HD_Glitter_Panel_", n), 1000 + n,
-                    [this](engine::Ref* s) { GlitterPanelMenuAction(s); });
+    engine::MenuItemSprite* button = imageButton(
+        glitterButtonFile(n), 1000 + n, [this](engine::Ref* s) { GlitterPanelMenuAction(s); });
     button->setPosition(
         kGlitterMenuAt +
         engine::Vec2(kGlitterButtonDx0 + kGlitterButtonDx * static_cast<float>(n - 1),

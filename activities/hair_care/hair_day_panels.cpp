@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/hair_care/hair_day_actions.h"
+#include "activities/hair_care/hair_day_images.h"
 #include "activities/hair_care/hair_day_view.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -122,7 +123,7 @@ void HairDayView::GlitterPanelMenuAction(engine::Ref* sender) {
 }
 
 void HairDayView::showGlitter(int glitter) {
-  const std::string file = "HD_Glitter_Use_" + std::to_string(glitter) + ".png";
+  const std::string file = glitterPictureFile(glitter);
   if (engine::Texture2D* picture = engine::TextureCache::getInstance().addImage(file))
     glitterOverlay->setTextureResettingRect(picture);
   glitterOverlay->setOpacity(255);

@@ -1,6 +1,7 @@
 #include "activities/hair_care/hair_day_view.h"
 
 #include "activities/hair_care/hair_day_actions.h"
+#include "activities/hair_care/hair_day_images.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -63,7 +64,7 @@ bool HairDayView::init() {
   setEyeBlink();
   for (size_t i = 0; i < eyeStart.size(); ++i)
     eyeStart[i] = parts_[static_cast<size_t>(kEyeballParts[i])]->getPosition();
-  glitterOverlay = engine::Sprite::create("HD_Glitter_Use_2.png");
+  glitterOverlay = engine::Sprite::create(glitterPictureFile(2));
   glitterOverlay->setPosition(kGlitterOverlayAt);
   glitterOverlay->setOpacity(0);
   addChild(glitterOverlay, kGlitterZ);

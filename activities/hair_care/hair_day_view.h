@@ -24,6 +24,9 @@ class ParticleSetup;
 // all of its completion dots.
 class HairDayView : public engine::Layer {
  public:
+  // Completion dots per region.
+  static constexpr int dotCount = hair_day::kDotCount;
+
   // A new scene holding a new level; null (logged) when the set-up fails.
   static engine::Scene* scene();
   // Null when the set-up fails.
@@ -133,7 +136,7 @@ class HairDayView : public engine::Layer {
   engine::Sprite* glitterOverlay = nullptr;
   engine::Node* blinkTimer = nullptr;
   std::array<engine::Vec2, 2> eyeStart{};
-  std::array<engine::Sprite*, hair_day::kDotCount> completionDots{};
+  std::array<engine::Sprite*, dotCount> completionDots{};
   engine::Sprite* brushProbe = nullptr;
   engine::Sprite* eraseStamp = nullptr;
   engine::Sprite* background_ = nullptr;

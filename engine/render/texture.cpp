@@ -79,7 +79,20 @@ void Texture2D::setAliasTexParameters() {
   setFilter(GL_NEAREST);
 }
 
+namespace {
+size_t gLiveTextures = 0;
+}  // namespace
+
+Texture2D::Texture2D() {
+  ++gLiveTextures;
+}
+
+size_t Texture2D::liveCount() {
+  return gLiveTextures;
+}
+
 Texture2D::~Texture2D() {
+  --gLiveTextures;
   if (name_ && GLContext::hasCurrent()) {
     GLuint name = name_;
     glDeleteTextures(1, &name);

@@ -15,6 +15,9 @@ class Texture2D : public Ref {
  public:
   // From RGBA8 pixels, rows bottom-up or top-down as `topDown` says;
   // `premultiplied` tells whether the colour is already multiplied by alpha.
+  // Textures alive in the process (leak checks and memory figures).
+  static size_t liveCount();
+
   static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
                                    bool topDown = true);
   // GL storage without pixels, rows bottom-up as a framebuffer fills them.
@@ -34,7 +37,7 @@ class Texture2D : public Ref {
   void setAliasTexParameters();
 
  protected:
-  Texture2D() = default;
+  Texture2D();
   ~Texture2D() override;
   friend class TextureCache;
   friend class Placeholders;

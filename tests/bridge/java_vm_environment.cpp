@@ -3,7 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
+
+#include "host/embed/embedded_vm.h"
 
 namespace bridge_test {
 namespace {
@@ -28,6 +31,8 @@ jint JNICALL captureOutput(FILE* stream, const char* format, va_list args) {
   return length;
 }
 
+std::unique_ptr<embed::HostClassLoader> gHostLoader;
+
 void check(JNIEnv* e, const char* what) {
   if (e->ExceptionCheck()) {
     e->ExceptionDescribe();
@@ -36,53 +41,25 @@ void check(JNIEnv* e, const char* what) {
   }
 }
 
-jclass launcherClass(JNIEnv* e) {
-  static jclass launcher = [&] {
-    jclass local = e->FindClass("brindlemoor/testlauncher/Launcher");
-    check(e, "finding the launcher");
-    auto global = static_cast<jclass>(e->NewGlobalRef(local));
-    e->DeleteLocalRef(local);
-    return global;
-  }();
-  return launcher;
-}
-
 }  // namespace
 
 void JavaVMEnvironment::SetUp() {
-  std::string classPath = std::string("-Djava.class.path=") + BRIDGE_LAUNCHER_JAR;
-  JavaVMOption options[] = {
-      {const_cast<char*>(classPath.c_str()), nullptr},
-      {const_cast<char*>("-Xcheck:jni"), nullptr},
-      {const_cast<char*>("-Dbrindlemoor.host.quiet=true"), nullptr},
-      {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureOutput)},
-  };
-  JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
-  args.nOptions = static_cast<jint>(std::size(options));
-  args.options = options;
-  args.ignoreUnrecognized = JNI_FALSE;
-  JNIEnv* e = nullptr;
-  ASSERT_EQ(JNI_CreateJavaVM(&gVM, reinterpret_cast<void**>(&e), &args), JNI_OK);
-
-  jclass stringClass = e->FindClass("java/lang/String");
-  jobjectArray jars = e->NewObjectArray(2, stringClass, nullptr);
-  jstring hostJar = e->NewStringUTF(BRIDGE_HOST_JAR);
-  jstring testHostJar = e->NewStringUTF(BRIDGE_TEST_HOST_JAR);
-  e->SetObjectArrayElement(jars, 0, hostJar);
-  e->SetObjectArrayElement(jars, 1, testHostJar);
-  jstring module = e->NewStringUTF(BRIDGE_MODULE_PATH);
-  jclass launcher = launcherClass(e);
-  jmethodID start =
-      e->GetStaticMethodID(launcher, "start", "([Ljava/lang/String;Ljava/lang/String;)V");
-  check(e, "looking up Launcher.start");
-  e->CallStaticVoidMethod(launcher, start, jars, module);
-  check(e, "loading the module");
-  for (jobject local : {static_cast<jobject>(stringClass), static_cast<jobject>(jars),
-                        static_cast<jobject>(hostJar), static_cast<jobject>(testHostJar),
-                        static_cast<jobject>(module)}) {
-    e->DeleteLocalRef(local);
-  }
+  embed::VMSettings settings;
+  settings.properties = {"brindlemoor.host.quiet=true"};
+  settings.output = &captureOutput;
+  std::string error;
+  gVM = embed::startVM(settings, error);
+  ASSERT_TRUE(gVM) << error;
+  gHostLoader = std::make_unique<embed::HostClassLoader>(
+      env(), std::vector<std::string>{BRIDGE_HOST_JAR, BRIDGE_TEST_HOST_JAR}, error);
+  ASSERT_TRUE(gHostLoader->usable()) << error;
+  ASSERT_TRUE(
+      gHostLoader->loadModule(env(), "com.Veltrano.corvella.AndroidJNI", BRIDGE_MODULE_PATH, error))
+      << error;
+  // Start-up is checked like every test: the VM must not have complained.
+  const std::string output = takeVMOutput();
+  EXPECT_EQ(output.find("WARNING"), std::string::npos) << output;
+  EXPECT_EQ(output.find("FATAL"), std::string::npos) << output;
 }
 
 void JavaVMEnvironment::TearDown() {
@@ -101,15 +78,14 @@ jclass hostClass(const std::string& name) {
   auto it = gClasses.find(name);
   if (it != gClasses.end()) return it->second;
   JNIEnv* e = env();
-  jclass launcher = launcherClass(e);
-  jmethodID find =
-      e->GetStaticMethodID(launcher, "hostClass", "(Ljava/lang/String;)Ljava/lang/Class;");
-  jstring javaName = e->NewStringUTF(name.c_str());
-  jobject local = e->CallStaticObjectMethod(launcher, find, javaName);
-  check(e, "finding a host class");
+  std::string error;
+  jclass local = gHostLoader ? gHostLoader->findClass(e, name, error) : nullptr;
+  if (!local) {
+    ADD_FAILURE() << error;
+    return nullptr;
+  }
   auto global = static_cast<jclass>(e->NewGlobalRef(local));
   e->DeleteLocalRef(local);
-  e->DeleteLocalRef(javaName);
   gClasses[name] = global;
   return global;
 }

@@ -46,6 +46,33 @@ TEST(LaunchOptionsTest, ReadsTheCommandLine) {
   }
 }
 
+TEST(LaunchOptionsTest, ReadsTheJavaVMOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::string classPath, module;
+  };
+  const Case cases[] = {
+      {{"--jvm"}, true, "", ""},
+      {{"--jvm", "--jvm-classpath", "/a.jar:/b", "--module", "/m.so"}, true, "/a.jar:/b", "/m.so"},
+      {{"--jvm", "--module"}, false, "", ""},
+      {{"--jvm", "--jvm-classpath", ""}, false, "", ""},
+      // Without --jvm they would do nothing; refused rather than ignored.
+      {{"--module", "/m.so"}, false, "", ""},
+      {{"--jvm-classpath", "/a.jar"}, false, "", ""},
+      {{"--jvm", "--showcase"}, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const desktop::LaunchOptions options = desktop::parseLaunchOptions(c.args);
+    EXPECT_EQ(options.error.empty(), c.ok) << options.error;
+    if (!c.ok) continue;
+    EXPECT_TRUE(options.jvm);
+    EXPECT_EQ(options.jvmClassPath, c.classPath);
+    EXPECT_EQ(options.modulePath, c.module);
+  }
+}
+
 TEST(HeadlessRunTest, PlaysTheShowcaseAndWritesTheScreenshot) {
   engine::Director::resetInstance();
   engine::RefPtr<engine::HeadlessGLView> view =
