@@ -1,5 +1,6 @@
 #include "geometry_recorder.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/node.h"
@@ -18,8 +19,15 @@ void GeometryRecorder::record(engine::Node* scene) {
   }
   used_ = 0;
   triangles_ = 0;
+  area_ = 0;
   if (scene) scene->visit(*this, engine::AffineTransform::identity());
   meshes_.resize(used_);
+}
+
+void GeometryRecorder::addArea(const engine::Vertex& a, const engine::Vertex& b,
+                               const engine::Vertex& c) {
+  const engine::Vec2 ab = b.position - a.position, ac = c.position - a.position;
+  area_ += std::abs(double(ab.x) * ac.y - double(ab.y) * ac.x) / 2;
 }
 
 Mesh& GeometryRecorder::meshWithRoomFor(size_t vertexCount) {
@@ -39,6 +47,8 @@ void GeometryRecorder::drawQuads(engine::Texture2D*, engine::BlendFunc, engine::
     mesh.vertices.insert(mesh.vertices.end(), {q.bl, q.br, q.tl, q.tr});
     for (uint16_t k : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(static_cast<uint16_t>(base + k));
     triangles_ += 2;
+    addArea(q.bl, q.br, q.tl);
+    addArea(q.tl, q.br, q.tr);
   }
 }
 
@@ -55,6 +65,8 @@ void GeometryRecorder::drawTriangles(engine::Texture2D*, engine::BlendFunc, engi
   for (size_t i = 0; i < indexCount; ++i)
     mesh.indices.push_back(static_cast<uint16_t>(base + indices[i]));
   triangles_ += indexCount / 3;
+  for (size_t i = 0; i + 2 < indexCount; i += 3)
+    addArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
 }
 
 }  // namespace bench

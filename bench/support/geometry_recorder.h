@@ -27,6 +27,8 @@ class GeometryRecorder : public engine::Renderer {
   void record(engine::Node* scene);
   const std::vector<Mesh>& meshes() const { return meshes_; }
   size_t quads() const { return triangles_ / 2; }
+  // The area the geometry covers, overlaps counted, in design square points.
+  double area() const { return area_; }
 
   void drawQuads(engine::Texture2D* texture, engine::BlendFunc blend, engine::ProgramState* state,
                  const engine::Quad* quads, size_t count) override;
@@ -39,10 +41,12 @@ class GeometryRecorder : public engine::Renderer {
 
  private:
   Mesh& meshWithRoomFor(size_t vertexCount);
+  void addArea(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c);
 
   std::vector<Mesh> meshes_;
   size_t used_ = 0;  // meshes of this frame; the rest keep their memory for the next
   size_t triangles_ = 0;
+  double area_ = 0;
 };
 
 }  // namespace bench

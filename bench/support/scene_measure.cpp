@@ -63,7 +63,7 @@ class PlayTimer {
       : harness_(harness), hand_(hand), entry_(entry), target_(scene), figures_(figures) {}
 
   void play(int frames) {
-    std::vector<double> drawCalls, quads;
+    std::vector<double> drawCalls, quads, screens;
     engine::Scene* before = director()->getRunningScene();
     Stopwatch watch;
     harness_.setFrameObserver([&] {
@@ -77,6 +77,7 @@ class PlayTimer {
         quads.push_back(frameQuads);
         // Side by side, so both see the same machine at the same moment.
         recorder_.record(now);
+        screens.push_back(recorder_.area() / (768.0 * 1024.0));
         figures_.handBatch.add(timeOnce([&] { hand_.drawFrame(recorder_.meshes()); }));
         figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
       }
@@ -93,6 +94,7 @@ class PlayTimer {
     figures_.maxDrawCalls =
         drawCalls.empty() ? 0 : *std::max_element(drawCalls.begin(), drawCalls.end());
     figures_.quads = medianOf(quads);
+    figures_.screens = medianOf(screens);
   }
 
  private:

@@ -17,9 +17,10 @@ struct SceneFigures {
   FrameTimes emptyFrame;  // clearing a frame and drawing nothing
   double drawCalls = 0;   // median per frame
   double maxDrawCalls = 0;
-  double quads = 0;  // median per frame
-  Cost coldSetup;    // from asking for the scene to its first frame
-  Cost warmSetup;    // the same with its textures cached
+  double quads = 0;    // median per frame
+  double screens = 0;  // median area drawn per frame, in whole screens
+  Cost coldSetup;      // from asking for the scene to its first frame
+  Cost warmSetup;      // the same with its textures cached
   bool warmMeasured = false;
   size_t peakKb = 0;  // peak resident memory above what was there before it
   size_t keptKb = 0;  // what stays once it is gone (its cached textures too)
