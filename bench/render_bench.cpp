@@ -35,8 +35,8 @@ void BM_EmptyFrame(benchmark::State& state) {
     const bench::FrameTimes ours = bench::sampleFrames(bench::sampleCount(200), frame);
     const bench::FrameTimes baseline =
         bench::sampleFrames(bench::sampleCount(200), [&] { hand.draw(0); });
-    bench::report(state, "median_ms", ours.median() * 1e3);
-    bench::report(state, "clear_only_ms", baseline.median() * 1e3);
+    bench::report(state, "median_ms", ours.cpu.median() * 1e3);
+    bench::report(state, "clear_only_ms", baseline.cpu.median() * 1e3);
   }
   engine::Director::resetInstance();
 }
@@ -57,11 +57,12 @@ void BM_SpriteGrid(benchmark::State& state) {
     const bench::FrameTimes baseline =
         bench::sampleFrames(bench::sampleCount(200), [&] { hand.draw(count); });
     auto* view = static_cast<engine::GLView*>(engine::Director::getInstance()->getView());
-    bench::report(state, "median_ms", ours.median() * 1e3);
-    bench::report(state, "worst_ms", ours.worst() * 1e3);
+    bench::report(state, "median_ms", ours.cpu.median() * 1e3);
+    bench::report(state, "worst_ms", ours.cpu.worst() * 1e3);
     bench::report(state, "draw_calls", view->drawCallsLastFrame());
-    bench::report(state, "vs_hand_batch", ours.median() / baseline.median());
-    bench::report(state, "worst_vs_median", ours.worst() / ours.median());
+    bench::report(state, "quads", view->quadsLastFrame());
+    bench::report(state, "vs_hand_batch", ours.cpu.median() / baseline.cpu.median());
+    bench::report(state, "worst_vs_median", ours.cpu.worst() / ours.cpu.median());
   }
   engine::Director::resetInstance();
 }

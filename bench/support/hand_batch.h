@@ -2,11 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/renderer.h"
 
 namespace bench {
 
-// The baseline a frame is measured against: the same number of textured quads
-// drawn by hand with one buffer upload and one draw call, straight to GL.
+struct Mesh;
+
+// The baseline a frame is measured against: textured quads drawn by hand with
+// one buffer upload and one draw call, straight to GL, with one texture of
+// atlas size (1024 x 1024) so sampling costs what the game's pictures cost.
 class HandWrittenBatch {
  public:
   HandWrittenBatch();
@@ -14,10 +21,25 @@ class HandWrittenBatch {
   HandWrittenBatch(const HandWrittenBatch&) = delete;
   HandWrittenBatch& operator=(const HandWrittenBatch&) = delete;
 
-  // Clears its own 768 x 1024 target and draws `quads` quads spread over it.
+  // Clears its own 768 x 1024 target and draws `quads` 64-point quads spread over it.
   void draw(size_t quads);
+  // Clears its target and draws a frame's geometry as the frame placed it,
+  // one draw call per mesh.
+  void drawFrame(const std::vector<Mesh>& meshes);
+  // Draws the quads as given (design space, 768 x 1024) onto what its target
+  // holds, with `texture` (a GL name; 0: its own white one) and `blend`.
+  void drawQuads(const std::vector<engine::Quad>& quads, uint32_t texture, engine::BlendFunc blend);
+  // Clears its target to `rgba` (0 to 1 each).
+  void clear(float r, float g, float b, float a);
 
  private:
+  void submitQuads(const std::vector<engine::Quad>& quads, uint32_t texture,
+                   engine::BlendFunc blend);
+  // Binds the target, program, texture, blend and vertex layout.
+  void prepare(uint32_t texture, engine::BlendFunc blend);
+  void setVertexLayout();
+
+  std::vector<engine::Quad> grid_;
   uint32_t framebuffer_ = 0;
   uint32_t target_ = 0;
   uint32_t program_ = 0;

@@ -23,6 +23,7 @@ GLRenderer& GLRenderer::getInstance() {
 void GLRenderer::beginFrame() {
   flush();
   drawCalls_ = 0;
+  trianglesThisFrame_ = 0;
 }
 
 Texture2D* GLRenderer::whiteTexture() {
@@ -45,6 +46,7 @@ void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState*
 void GLRenderer::drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* state,
                            const Quad* quads, size_t count) {
   if (!quads || count == 0) return;
+  trianglesThisFrame_ += static_cast<uint32_t>(count * 2);
   for (size_t done = 0; done < count;) {
     const size_t chunk = std::min(count - done, kMaxBatchVertices / 4);
     prepareBatch(texture, blend, state, chunk * 4);
@@ -71,6 +73,7 @@ void GLRenderer::drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState
   for (size_t i = 0; i < indexCount; ++i)
     if (indices[i] >= vertexCount) return;
   prepareBatch(texture, blend, state, vertexCount);
+  trianglesThisFrame_ += static_cast<uint32_t>(indexCount / 3);
   const auto base = static_cast<uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   for (size_t i = 0; i < indexCount; ++i)

@@ -32,7 +32,7 @@ class GLRenderer : public Renderer {
  public:
   static GLRenderer& getInstance();
 
-  // Starts a frame: the draw-call count restarts.
+  // Starts a frame: the draw-call and quad counts restart.
   void beginFrame();
 
   void drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* state, const Quad* quads,
@@ -44,6 +44,9 @@ class GLRenderer : public Renderer {
   void flush() override;
   uint32_t drawCallsThisFrame() const override { return drawCalls_; }
   uint64_t totalDrawCalls() const { return totalDrawCalls_; }
+  // The geometry queued this frame, in quads (two triangles each), however
+  // many draw calls it took.
+  uint32_t quadsThisFrame() const { return (trianglesThisFrame_ + 1) / 2; }
 
   // Targets nest (a render texture inside a frame); popping rebinds the outer one.
   void pushTarget(const RenderTarget& target);
@@ -89,6 +92,7 @@ class GLRenderer : public Renderer {
   RefPtr<ProgramState> override_;
   RefPtr<Texture2D> white_;
   uint32_t drawCalls_ = 0;
+  uint32_t trianglesThisFrame_ = 0;
   uint64_t totalDrawCalls_ = 0;
 };
 

@@ -32,6 +32,7 @@ void GLView::renderFrame(Node* scene) {
   if (scene) scene->visit(renderer, AffineTransform::identity());
   renderer.popTarget();
   drawCallsLastFrame_ = renderer.drawCallsThisFrame();
+  quadsLastFrame_ = renderer.quadsThisFrame();
   present();
 }
 

@@ -21,6 +21,7 @@ class GLView : public View {
   // Writes the current frame as a PNG (RGB unless `withAlpha`); false on failure.
   bool saveScreenshot(const std::string& path, bool withAlpha = false);
   uint32_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
+  uint32_t quadsLastFrame() const { return quadsLastFrame_; }
 
  protected:
   GLView() = default;
@@ -32,6 +33,7 @@ class GLView : public View {
  private:
   Color4F clearColor_{0, 0, 0, 1};
   uint32_t drawCallsLastFrame_ = 0;
+  uint32_t quadsLastFrame_ = 0;
 };
 
 // Draws into a framebuffer object of the frame size on the surfaceless EGL

@@ -88,7 +88,10 @@ void Harness::boot() {
 }
 
 void Harness::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    engine::Director::getInstance()->mainLoop(kFrame);
+    if (frameObserver_) frameObserver_();
+  }
 }
 
 void Harness::runFor(float seconds) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/recording_audio_backend.h"
@@ -49,6 +50,9 @@ class Harness {
   void runFor(float seconds);
   // Steps until `done` holds (checked after every frame); false on time-out.
   bool runUntil(const std::function<bool()>& done, float maxSeconds);
+  // Called after every frame the harness steps, however it was asked for
+  // (benchmarks time frames this way); empty to stop.
+  void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
   // --- touches and keys -------------------------------------------------
   // A finger goes down, moves and lifts, one frame apart.
@@ -116,6 +120,7 @@ class Harness {
   engine::RecordingAudioBackend* audio_ = nullptr;
   std::vector<engine::Touch> fingers_;
   std::vector<bool> down_;
+  std::function<void()> frameObserver_;
 };
 
 }  // namespace play

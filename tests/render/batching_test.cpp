@@ -115,6 +115,28 @@ TEST_F(BatchingTest, CustomCommandRunsAfterTheQueuedGeometry) {
   EXPECT_EQ(callsSeen, 1u);
 }
 
+// The quad count is what the frame drew, not how it was batched: three
+// sprites in three draws and a two-triangle mesh make four quads, and the
+// next frame starts from nothing.
+TEST_F(BatchingTest, QuadsCountEveryDrawOfTheFrameAndRestartEachFrame) {
+  addSolid({255, 0, 0, 255}, 0, 0);
+  addSolid({0, 255, 0, 255}, 20, 0);
+  addSolid({0, 0, 255, 255}, 40, 0);
+  renderFrame();
+  EXPECT_EQ(drawCalls(), 3u);
+  EXPECT_EQ(view()->quadsLastFrame(), 3u);
+
+  GLRenderer& renderer = GLRenderer::getInstance();
+  const Vertex vertices[4];
+  const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
+  renderer.drawTriangles(nullptr, BlendFunc::premultiplied(), nullptr, vertices, 4, indices, 6);
+  EXPECT_EQ(renderer.quadsThisFrame(), 4u);
+
+  scene()->removeAllChildren();
+  renderFrame();
+  EXPECT_EQ(view()->quadsLastFrame(), 0u);
+}
+
 TEST_F(BatchingTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
   GLRenderer& renderer = GLRenderer::getInstance();
   const Vertex vertices[3];

@@ -1,0 +1,117 @@
+// Every scene of the game during seeded random play at 768 x 1024: each
+// frame beside the hand-written batch of the quads it drew and beside an
+// empty frame, the scene's set-up with a cold and a warm texture cache, and
+// the resident memory it takes. New scenes come in through the scene catalog.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "frame_sampler.h"
+#include "scene_catalog.h"
+#include "scene_measure.h"
+#include "target_report.h"
+
+namespace {
+
+// A frame costs at most this many hand-written batches of its quads.
+constexpr double kFrameVsHandBatch = 1.5;
+// No frame is more than this many median frames.
+constexpr double kWorstVsMedian = 3;
+// Set-up with a warm cache costs at most this many median frames.
+constexpr double kWarmSetupInFrames = 3;
+
+std::vector<bench::SceneFigures>& measured() {
+  static std::vector<bench::SceneFigures> all;
+  return all;
+}
+
+double ratio(double value, double base) {
+  return base > 0 ? value / base : 0;
+}
+
+void measure(benchmark::State& state, const play::CatalogScene& scene) {
+  for (auto _ : state) {
+    bench::SceneFigures figures = bench::measureScene(scene, bench::sampleCount(360));
+    if (!figures.built) {
+      state.SkipWithError("the scene could not be built");
+      return;
+    }
+    const bench::FrameTimes& frames = figures.frames;
+    bench::report(state, "median_ms", frames.cpu.median() * 1e3);
+    bench::report(state, "worst_ms", frames.cpu.worst() * 1e3);
+    bench::report(state, "draw_calls", figures.drawCalls);
+    bench::report(state, "quads", figures.quads);
+    bench::report(state, "vs_hand_batch",
+                  ratio(frames.cpu.median(), figures.handBatch.cpu.median()));
+    bench::report(state, "cold_setup_ms", figures.coldSetup.cpu * 1e3);
+    bench::report(state, "peak_MiB", double(figures.peakKb) / 1024);
+    measured().push_back(std::move(figures));
+  }
+}
+
+std::string warmSetup(const bench::SceneFigures& s) {
+  if (!s.warmMeasured) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s.warmSetup.cpu * 1e3);
+  return text;
+}
+
+void printFigures() {
+  if (measured().empty()) return;
+  std::printf(
+      "\nScenes at 768 x 1024, processor ms per frame (wall ms beside); memory in MiB above the "
+      "game without the scene\n");
+  std::printf("%-18s %6s %7s %7s %6s %6s %7s %6s %6s %7s %7s %8s %8s %6s %6s\n", "scene", "frames",
+              "median", "worst", "calls", "quads", "hand", "empty", "ratio", "wall md", "wall wc",
+              "cold set", "warm set", "peak", "kept");
+  for (const bench::SceneFigures& s : measured()) {
+    const bench::FrameTimes& f = s.frames;
+    std::printf(
+        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %7.2f %6.2f %6.2f %7.2f %7.2f %8.1f %8s %6.1f "
+        "%6.1f\n",
+        s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls, s.quads,
+        s.handBatch.cpu.median() * 1e3, s.emptyFrame.cpu.median() * 1e3,
+        ratio(f.cpu.median(), s.handBatch.cpu.median()), f.wall.median() * 1e3,
+        f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
+        double(s.keptKb) / 1024);
+  }
+}
+
+void addTargets(bench::TargetReport& targets) {
+  for (const bench::SceneFigures& s : measured()) {
+    if (s.frames.size() == 0) continue;
+    const double median = s.frames.cpu.median();
+    targets.add(s.name, "frame / hand batch of its quads", ratio(median, s.handBatch.cpu.median()),
+                kFrameVsHandBatch);
+    targets.add(s.name, "worst frame / median frame", ratio(s.frames.cpu.worst(), median),
+                kWorstVsMedian);
+    if (s.warmMeasured)
+      targets.add(s.name, "warm set-up / median frame", ratio(s.warmSetup.cpu, median),
+                  kWarmSetupInFrames);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Missing art and the like would drown the figures.
+  engine::log::setMinimumLevel(engine::log::Level::Error);
+  for (const play::CatalogScene& scene : play::sceneCatalog()) {
+    benchmark::RegisterBenchmark(("BM_Scene/" + scene.name).c_str(),
+                                 [scene](benchmark::State& state) { measure(state, scene); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  printFigures();
+  bench::TargetReport targets;
+  addTargets(targets);
+  targets.print();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,162 @@
+#include "scene_measure.h"
+
+#include <GLES2/gl2.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/director/director.h"
+#include "engine/director/transition_scene.h"
+#include "engine/render/gl_view.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "geometry_recorder.h"
+#include "hand_batch.h"
+#include "play_harness.h"
+#include "process_memory.h"
+#include "random_play.h"
+
+namespace bench {
+namespace {
+
+engine::Director* director() {
+  return engine::Director::getInstance();
+}
+
+engine::GLView* glView() {
+  return dynamic_cast<engine::GLView*>(director()->getView());
+}
+
+void emptyTextureCaches() {
+  engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+  engine::TextureCache::getInstance().removeAllTextures();
+}
+
+// Runs an empty scene, so the one before is gone and its teardown is not
+// counted in what comes next.
+void park(play::Harness& harness) {
+  director()->replaceScene(engine::Scene::create());
+  harness.step();
+}
+
+// Builds the scene and runs its first frame; null when the factory fails.
+engine::Scene* enter(play::Harness& harness, const play::CatalogScene& entry, Cost& cost) {
+  park(harness);
+  engine::Scene* scene = nullptr;
+  cost = timeOnce([&] {
+    scene = entry.create();
+    if (!scene) return;
+    director()->replaceScene(scene);
+    harness.step();
+  });
+  return scene;
+}
+
+class PlayTimer {
+ public:
+  PlayTimer(play::Harness& harness, HandWrittenBatch& hand, const play::CatalogScene& entry,
+            engine::Scene* scene, SceneFigures& figures)
+      : harness_(harness), hand_(hand), entry_(entry), target_(scene), figures_(figures) {}
+
+  void play(int frames) {
+    std::vector<double> drawCalls, quads;
+    engine::Scene* before = director()->getRunningScene();
+    Stopwatch watch;
+    harness_.setFrameObserver([&] {
+      const Cost frame = watch.lap();
+      engine::Scene* now = director()->getRunningScene();
+      if (counts(before, now)) {
+        engine::GLView* view = glView();
+        const uint32_t frameQuads = view ? view->quadsLastFrame() : 0;
+        figures_.frames.add(frame);
+        drawCalls.push_back(view ? view->drawCallsLastFrame() : 0);
+        quads.push_back(frameQuads);
+        // Side by side, so both see the same machine at the same moment.
+        recorder_.record(now);
+        figures_.handBatch.add(timeOnce([&] { hand_.drawFrame(recorder_.meshes()); }));
+        figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
+      }
+      returnIfLeft(now);
+      before = now;
+      watch.restart();
+    });
+    play::Dice dice(entry_.seed);
+    // Frames away from the scene do not count; play on until enough did, within reason.
+    for (int rounds = 0; figures_.frames.size() < size_t(frames) && rounds < 4; ++rounds)
+      play::playRandomly(harness_, dice, float(size_t(frames) - figures_.frames.size()) / 60);
+    harness_.setFrameObserver({});
+    figures_.drawCalls = medianOf(drawCalls);
+    figures_.maxDrawCalls =
+        drawCalls.empty() ? 0 : *std::max_element(drawCalls.begin(), drawCalls.end());
+    figures_.quads = medianOf(quads);
+  }
+
+ private:
+  // A frame counts when it started and ended on the scene measured (any
+  // scene that stayed for the launch entry): frames that change scenes are
+  // set-up, measured apart.
+  bool counts(engine::Scene* before, engine::Scene* now) const {
+    return before == now && (!target_ || now == target_.get());
+  }
+
+  // The play left the scene: once the way out has finished, a fresh one.
+  void returnIfLeft(engine::Scene* now) {
+    if (!target_ || now == target_.get() || dynamic_cast<engine::TransitionScene*>(now)) return;
+    engine::Scene* fresh = entry_.create();
+    if (!fresh) return;
+    target_ = fresh;
+    director()->replaceScene(fresh);
+  }
+
+  play::Harness& harness_;
+  HandWrittenBatch& hand_;
+  const play::CatalogScene& entry_;
+  // Held so no other scene can take its address while it is away.
+  engine::RefPtr<engine::Scene> target_;
+  SceneFigures& figures_;
+  GeometryRecorder recorder_;
+};
+
+}  // namespace
+
+SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
+  SceneFigures figures;
+  figures.name = entry.name;
+  play::Harness::Options options;
+  options.seed = entry.seed;
+  play::Harness harness(options);
+  // The baseline's own memory is there before the scene's is measured.
+  HandWrittenBatch hand;
+  hand.drawFrame({});
+
+  engine::Scene* scene = nullptr;
+  size_t before = 0;
+  if (entry.create) {
+    harness.boot();
+    park(harness);
+    emptyTextureCaches();
+    before = startMemoryMeasurement();
+    if (!enter(harness, entry, figures.coldSetup)) return figures;
+    scene = enter(harness, entry, figures.warmSetup);
+    if (!scene) return figures;
+    figures.warmMeasured = true;
+  } else {
+    emptyTextureCaches();
+    before = startMemoryMeasurement();
+    figures.coldSetup = timeOnce([&] { harness.boot(); });
+  }
+  figures.built = true;
+  PlayTimer(harness, hand, entry, scene, figures).play(frames);
+  figures.peakKb = peakResidentKb() > before ? peakResidentKb() - before : 0;
+  // What stays once the scene is gone: its textures in the cache, and any leak.
+  park(harness);
+  malloc_trim(0);
+  figures.keptKb = residentKb() > before ? residentKb() - before : 0;
+  return figures;
+}
+
+}  // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "frame_sampler.h"
+#include "scene_catalog.h"
+
+namespace bench {
+
+// What one scene costs, each figure beside its baseline from the same run.
+struct SceneFigures {
+  std::string name;
+  bool built = false;     // false: the scene's factory gave nothing
+  FrameTimes frames;      // update plus render of each frame of play
+  FrameTimes handBatch;   // the frame's own quads in one hand-written batch
+  FrameTimes emptyFrame;  // clearing a frame and drawing nothing
+  double drawCalls = 0;   // median per frame
+  double maxDrawCalls = 0;
+  double quads = 0;  // median per frame
+  Cost coldSetup;    // from asking for the scene to its first frame
+  Cost warmSetup;    // the same with its textures cached
+  bool warmMeasured = false;
+  size_t peakKb = 0;  // peak resident memory above what was there before it
+  size_t keptKb = 0;  // what stays once it is gone (its cached textures too)
+};
+
+// Plays one scene of the catalog at 768 x 1024 with the headless view:
+// builds it with an empty texture cache, then again with a warm one, and
+// times `frames` frames of seeded random play on it. Frames in which the
+// play leaves the scene (a home button, the back key) do not count; the
+// scene is then built afresh. The launch entry counts every frame the game
+// plays in which the scene stays the same, and its set-up is the launch.
+SceneFigures measureScene(const play::CatalogScene& scene, int frames);
+
+}  // namespace bench

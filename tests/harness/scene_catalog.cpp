@@ -1,0 +1,51 @@
+#include "scene_catalog.h"
+
+#include "activities/level_routes.h"
+#include "game_state/globals.h"
+#include "shell/email_popup.h"
+#include "shell/introduction_popup.h"
+#include "shell/level_routes.h"
+#include "shell/level_screen.h"
+#include "shell/loading_scene.h"
+#include "shell/main_screen.h"
+#include "shell/splash_screen.h"
+
+namespace play {
+namespace {
+
+// The loading interlude and the story come after a level was chosen.
+engine::Scene* afterChoosingTheFirstLevel(engine::Scene* (*create)()) {
+  touch_level = shell::kFirstLevel;
+  return create();
+}
+
+}  // namespace
+
+std::vector<CatalogScene> sceneCatalog() {
+  // The game from its first scene on, wherever the taps lead.
+  std::vector<CatalogScene> scenes{
+      {"FromLaunch", nullptr, 1},
+      {"SplashScreen", &SplashScreen::createScene, 2},
+      {"Main_Screen", &Main_Screen::scene, 3},
+      {"Level_screen", &Level_screen::createScene, 4},
+      {"LoadingScene", [] { return afterChoosingTheFirstLevel(&LoadingScene::createScene); }, 5},
+      {"IntroductionPopup",
+       [] { return afterChoosingTheFirstLevel(&IntroductionPopup::createScene); }, 6},
+      // Level 14, the rating screen.
+      {"Email_Popup", &Email_Popup::createScene, 7},
+  };
+  installLevelRoutes();
+  for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
+    if (level == shell::kRatingLevel) continue;  // a screen, listed above
+    if (shell::SceneFactory factory = shell::levelRoute(level))
+      scenes.push_back({"Level" + std::to_string(level), factory, uint32_t(100 + level)});
+  }
+  for (int design = 1; design <= shell::kHairstyleDesigns; ++design) {
+    if (shell::SceneFactory factory = shell::hairstyleRoute(design))
+      scenes.push_back({"HairDesign" + std::to_string(design), factory, uint32_t(200 + design)});
+  }
+  shell::resetLevelRoutes();
+  return scenes;
+}
+
+}  // namespace play

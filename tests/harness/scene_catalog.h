@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace play {
+
+// One scene of the game as the monkey and the benchmarks visit it.
+struct CatalogScene {
+  std::string name;                        // letters, digits and underscores
+  std::function<engine::Scene*()> create;  // empty: the scene the game starts on
+  uint32_t seed;                           // for the random play on it
+};
+
+// Every scene of the game: the game from its launch, the shell's screens
+// (splash, home, level selection, loading, the story, the rating screen),
+// each registered level and each hairstyle design. New levels join through
+// the level routes, so whatever visits this list picks them up unasked.
+std::vector<CatalogScene> sceneCatalog();
+
+}  // namespace play
