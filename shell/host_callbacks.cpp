@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kTag = "AndroidJNI";
 
-// One "<label> : <text>" line per text.
-void logEach(const char* label, const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) engine::log::debug(kTag, "%s : %s", label, text.c_str());
-}
-
 }  // namespace
 
 void onMorePath(std::string path) {
@@ -46,18 +41,22 @@ void onResumeView() {
 void onMoreAppImgPath(const std::vector<std::string>& images,
                       const std::vector<std::string>& links) {
   engine::log::debug(kTag, "img Path");
-  logEach("MoreAppImgPath", images);
+  for (const std::string& image : images)
+    engine::log::debug(kTag, "MoreAppImgPath : %s", image.c_str());
   engine::log::debug(kTag, "img Path 1");
-  logEach("MoreAppImgPath", links);
+  for (const std::string& link : links)
+    engine::log::debug(kTag, "MoreAppImgPath : %s", link.c_str());
   engine::log::debug(kTag, "img Path over");
 }
 
 void onMoreAppBtnImgPath(const std::vector<std::string>& images,
                          const std::vector<std::string>& links) {
   engine::log::debug(kTag, "img Path");
-  logEach("MoreAppBTNImgPath", images);
+  for (const std::string& image : images)
+    engine::log::debug(kTag, "MoreAppBTNImgPath : %s", image.c_str());
   engine::log::debug(kTag, "img Path 1");
-  logEach("MoreAppBTNImgUrl", links);
+  for (const std::string& link : links)
+    engine::log::debug(kTag, "MoreAppBTNImgUrl : %s", link.c_str());
   engine::log::debug(kTag, "img Path 2");
   engine::log::debug(kTag, "img Path over");
 }

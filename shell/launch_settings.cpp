@@ -1,6 +1,8 @@
 #include "shell/launch_settings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "engine/base/log.h"
@@ -10,6 +12,15 @@ namespace shell {
 namespace {
 
 constexpr int kFirstSpineEntry = 1000;
+
+// The flag key of one skeleton-data name: "SpineDataFlag_" and the name.
+std::string spineDataFlagKey(const std::string& name) {
+  const int length = std::snprintf(nullptr, 0, "SpineDataFlag_%s", name.c_str());
+  std::string key(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+  std::snprintf(key.data(), key.size(), "SpineDataFlag_%s", name.c_str());
+  key.pop_back();
+  return key;
+}
 
 // Clears the flag of each skeleton-data name stored under "1000" up to the
 // stored "SpineResetData".
@@ -23,7 +34,7 @@ void clearSpineDataFlags(engine::SettingsStore& store) {
   }
   for (int64_t i = kFirstSpineEntry; i <= last; ++i) {
     const std::string name = store.getStringForKey(std::to_string(i), "");
-    store.setBoolForKey("SpineDataFlag_" + name, false);
+    store.setBoolForKey(spineDataFlagKey(name), false);
   }
   store.flush();
 }
