@@ -83,7 +83,7 @@ void BM_Stroke(benchmark::State& state) {
   std::vector<engine::Vec2> allStamps;
   for (const auto& points : moves) allStamps.insert(allStamps.end(), points.begin(), points.end());
   bench::HandWrittenBatch hand;
-  const int repeats = bench::quickRun() ? 1 : 7;
+  const int repeats = bench::quickRun() ? 1 : 31;
 
   for (auto _ : state) {
     cover->clear(1, 1, 1, 1);
