@@ -2,6 +2,7 @@
 
 #include "activities/hair_care/hair_day_actions.h"
 #include "activities/hair_care/hair_day_images.h"
+#include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -24,8 +25,6 @@ constexpr const char* kStartingVocalKey = "HairDayView.StartingVocal";
 constexpr const char* kKeyBackKey = "HairDayView.EnabledKeyBack";
 constexpr float kStartingVocalAfter = 1;
 constexpr float kKeyBackAfter = 2;
-constexpr float kHomePressSeconds = 0.2f;
-constexpr float kHomePressScale = 0.9f;
 constexpr float kReturnSeconds = 0.3f;
 constexpr float kHandAfterReturn = 0.3f;
 
@@ -127,16 +126,7 @@ bool HairDayView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   if (popup_open) return true;
 
   if (homeButton_->getBoundingBox().containsPoint(state_.lastTouch)) {
-    unscheduleAllCallbacks();
-    unscheduleUpdate();
-    stopAllActions();
-    engine::AudioEngine::getInstance()->stopAllEffects();
-    TapSound();
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-    homeButton_->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kHomePressSeconds, kHomePressScale, kHomePressScale * BtnScaleY),
-        engine::ScaleTo::create(kHomePressSeconds, 1, BtnScaleY),
-        engine::CallFunc::create([this] { onBackToLevels(); })));
+    pressLeavingButton(*this, *homeButton_, [this] { onBackToLevels(); });
     return false;
   }
   if (state_.isTouch) return true;

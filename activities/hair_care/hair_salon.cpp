@@ -1,5 +1,7 @@
 #include "activities/hair_care/hair_salon.h"
 
+#include "activities/hair_care/leaving_press.h"
+
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -30,7 +32,6 @@ namespace {
 constexpr int kLevel = 3;
 constexpr float kTallLayerScaleY = 0.8f;
 constexpr float kTallBackgroundScaleY = 1.3f;
-constexpr float kHomePressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 
 // A frame animation from image files, forever.
@@ -342,16 +343,7 @@ bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
 bool HairSalon::pressHomeButton() {
   if (!homeButton_->getBoundingBox().containsPoint(touchPoint_)) return false;
-  unscheduleAllCallbacks();
-  unscheduleUpdate();
-  stopAllActions();
-  engine::AudioEngine::getInstance()->stopAllEffects();
-  TapSound();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
-  homeButton_->runAction(engine::Sequence::create(
-      engine::ScaleTo::create(kPressSeconds, kHomePressScale, kHomePressScale * BtnScaleY),
-      engine::ScaleTo::create(kPressSeconds, 1, BtnScaleY),
-      engine::CallFunc::create([this] { leaveToLevelSelection(); })));
+  pressLeavingButton(*this, *homeButton_, [this] { leaveToLevelSelection(); });
   return true;
 }
 
