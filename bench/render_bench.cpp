@@ -6,8 +6,8 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/render/gl_view.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "frame_sampler.h"
 #include "hand_batch.h"
 

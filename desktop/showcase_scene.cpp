@@ -7,8 +7,8 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
-#include "engine/render/layer_color.h"
-#include "engine/render/progress_timer.h"
+#include "engine/scene/layer_color.h"
+#include "engine/scene/progress_timer.h"
 
 namespace desktop {
 namespace {

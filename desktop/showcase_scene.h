@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 namespace desktop {
 

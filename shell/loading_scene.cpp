@@ -4,8 +4,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
-#include "engine/render/progress_timer.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
 #include "shell/design_factors.h"
 #include "shell/introduction_popup.h"
 #include "shell/scene_change.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 

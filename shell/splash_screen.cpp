@@ -1,7 +1,7 @@
 #include "shell/splash_screen.h"
 
 #include "engine/director/director.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "shell/demo_class.h"
 #include "shell/design_factors.h"
 #include "shell/main_screen.h"

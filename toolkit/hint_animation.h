@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/geometry.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 // The hint layer every activity lays over its content: a pointing hand that
 // drags or blinks, a hand that taps, a pulsing ring that marks a target, and

@@ -4,9 +4,9 @@
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
 
 namespace {
 

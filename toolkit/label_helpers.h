@@ -4,7 +4,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "engine/render/label.h"
+#include "engine/scene/label.h"
 #include "engine/scene/node.h"
 
 // A one-line text label at `position`, scaled (sx, sy), in `color`, with

@@ -2,7 +2,7 @@
 
 #include "engine/actions/repeat.h"
 #include "engine/actions/rotate.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/design_space.h"
 
 void AddLoadingScreen(engine::Node* parent) {

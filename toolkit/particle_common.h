@@ -5,9 +5,9 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 // Thirteen round markers that pulse on targets, and reward bursts made afresh
 // for each call (the clean-up level's first phase uses it). Marker positions

@@ -5,7 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 
 // A sprite that follows one bone of a skeleton every frame: its position,

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/geometry.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 // Sprite creation in the design space. The position is never scaled; the
 // sprite is scaled (sx, sy) when its parent is a layer (the engine's layer or

@@ -4,9 +4,9 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/matrix.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
 
 // A sprite whose colours are turned round the colour wheel by an angle, so one
 // garment picture serves in every colour. A fragment shader multiplies each

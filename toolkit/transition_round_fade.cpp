@@ -5,7 +5,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* scene) {
   return create(duration, scene, engine::Color3B::black());

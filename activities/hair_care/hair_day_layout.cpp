@@ -7,10 +7,10 @@
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_paint.h"
 #include "engine/base/log.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 
 using namespace hair_day;

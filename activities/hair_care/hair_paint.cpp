@@ -4,9 +4,9 @@
 
 #include "engine/director/director.h"
 #include "engine/render/gl_renderer.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 namespace hair_day {
 

@@ -6,12 +6,12 @@
 #include "activities/hair_care/hair_spa_tables.h"
 #include "engine/base/ref.h"
 #include "engine/input/event_listener.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 // Level 4, the hair treatment: the heroine lies with her head over a wash
 // basin and six products stand on the shelves. Eight fixed steps (wet,

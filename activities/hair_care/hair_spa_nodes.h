@@ -3,7 +3,7 @@
 // What the hair treatment's two source files share: the design factors, box
 // tests and the small effects both the picks and the steps run.
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/design_space.h"
 #include "toolkit/vok/vok.h"
 

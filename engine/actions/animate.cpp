@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

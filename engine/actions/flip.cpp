@@ -1,6 +1,6 @@
 #include "engine/actions/flip.h"
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

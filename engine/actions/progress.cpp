@@ -1,6 +1,6 @@
 #include "engine/actions/progress.h"
 
-#include "engine/render/progress_timer.h"
+#include "engine/scene/progress_timer.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
 #include "test_support.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "engine/actions/progress.h"
 #include "engine/actions/sequence.h"
-#include "engine/render/progress_timer.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
 #include "test_support.h"
 
 namespace engine {

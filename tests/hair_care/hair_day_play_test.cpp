@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/placeholder.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
+#include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "hair_day_test_support.h"
 #include "shell/level_screen.h"

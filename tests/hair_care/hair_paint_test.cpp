@@ -5,11 +5,11 @@
 
 #include "activities/hair_care/hair_paint.h"
 #include "engine/director/director.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "play_harness.h"
 
 namespace hair_day {

@@ -7,8 +7,8 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/url_opener.h"
-#include "engine/render/layer_color.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/layer_color.h"
 #include "game_state/globals.h"
 
 namespace play {

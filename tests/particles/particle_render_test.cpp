@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/layer_color.h"
+#include "engine/scene/layer_color.h"
 #include "engine/scene/particle_system.h"
 #include "particle_test_support.h"
 #include "tests/render/render_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/layer_color.h"
+#include "engine/scene/layer_color.h"
 #include "render_test_support.h"
 
 namespace engine::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/clipping_node.h"
-#include "engine/render/layer_color.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/layer_color.h"
 #include "render_test_support.h"
 
 namespace engine::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/progress_timer.h"
+#include "engine/scene/progress_timer.h"
 #include "render_test_support.h"
 
 namespace engine::testing {

@@ -12,9 +12,9 @@
 #include "engine/director/director.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_view.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 namespace engine::testing {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/platform/file_utils.h"
-#include "engine/render/layer_color.h"
 #include "engine/render/png_codec.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/layer_color.h"
+#include "engine/scene/render_texture.h"
 #include "render_test_support.h"
 
 namespace engine::testing {

@@ -1,4 +1,4 @@
-#include "engine/render/slider.h"
+#include "engine/scene/slider.h"
 
 #include <gtest/gtest.h>
 

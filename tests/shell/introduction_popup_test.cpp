@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/label.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "engine/transitions/transition_fade.h"
 #include "shell/email_popup.h"
 #include "shell/level_screen.h"

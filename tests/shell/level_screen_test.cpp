@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "shell/level_pages.h"
 #include "shell/loading_scene.h"
 #include "shell/main_screen.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/progress_timer.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
 #include "shell/introduction_popup.h"
 #include "shell_test_support.h"
 #include "toolkit/transition_round_fade.h"

@@ -7,8 +7,8 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/app_config.h"
-#include "engine/render/label.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/transitions/transition_fade.h"
 #include "shell/host_settings.h"

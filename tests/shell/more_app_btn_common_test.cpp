@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/png_codec.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "shell_test_support.h"
 
 namespace shell {

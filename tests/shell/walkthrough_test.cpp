@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/app_config.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "shell/email_popup.h"
 #include "shell/game_application.h"
 #include "shell/host_settings.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/layer_color.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/layer_color.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "skeleton_test_support.h"
 #include "tests/render/render_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/label.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "toolkit/button_helpers.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit_test_support.h"
 

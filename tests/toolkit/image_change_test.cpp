@@ -4,8 +4,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/png_codec.h"
-#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/image_change.h"
 #include "toolkit_test_support.h"
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/actions/sequence.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/vok/vok.h"
 #include "toolkit_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/menu.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/vok/vok.h"
 #include "toolkit_test_support.h"
 

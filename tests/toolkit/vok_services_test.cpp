@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/director/transition_scene.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/transitions/transition_factory.h"
 #include "toolkit/vok/vok.h"
 #include "toolkit_test_support.h"

@@ -14,7 +14,7 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/gl_view.h"
-#include "engine/render/layer_color.h"
+#include "engine/scene/layer_color.h"
 #include "engine/scene/scene.h"
 #include "engine/transitions/transition_factory.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/vok/vok_button_image.h"
 
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 engine::MenuItemImage* VOKButtonImage::imageAdd(const std::string& normal,
                                                 const std::string& selected) {

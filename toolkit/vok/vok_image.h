@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/vok/vok_node_verbs.h"
 
 // Sprites. A missing image gives the engine's placeholder picture.

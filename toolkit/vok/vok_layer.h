@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/layer_color.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/layer_color.h"
 #include "toolkit/vok/vok_node_verbs.h"
 
 // Layers.

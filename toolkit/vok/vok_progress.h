@@ -5,8 +5,8 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/render/progress_timer.h"
-#include "engine/render/sprite.h"
+#include "engine/scene/progress_timer.h"
+#include "engine/scene/sprite.h"
 
 // A progress timer that changes its picture with the percentage: each state
 // is a picture for a range of percentages. States are numbered from 0 in the

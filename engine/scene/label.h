@@ -6,9 +6,9 @@
 #include "engine/base/ref.h"
 #include "engine/render/font_face.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

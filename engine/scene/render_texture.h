@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/gl_renderer.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/clipping_node.h"
+#include "engine/scene/clipping_node.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite.h"
+#include "engine/scene/sprite.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

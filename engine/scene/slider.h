@@ -6,8 +6,8 @@
 
 #include "engine/base/ref.h"
 #include "engine/input/event_listener.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/layer_color.h"
+#include "engine/scene/layer_color.h"
 
 #include "engine/director/director.h"
 
