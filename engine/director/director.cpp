@@ -84,7 +84,7 @@ void Director::replaceScene(Scene* scene) {
     return;
   }
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Replace, scene};
     return;
   }
   sendCleanupToScene_ = true;
@@ -101,7 +101,7 @@ void Director::finishTransition(Scene* incoming) {
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Push, scene};
     return;
   }
   sendCleanupToScene_ = false;
@@ -110,6 +110,10 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Pop, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) {
     end();
     return;
@@ -120,6 +124,10 @@ void Director::popScene() {
 }
 
 void Director::popToRootScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::PopToRoot, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) return;
   // Scenes between the root and the top were exited when covered; clean them.
   while (sceneStack_.size() > 2) {
@@ -157,9 +165,25 @@ void Director::setNextScene() {
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
   }
-  if (waitingForTransition_ && !isTransitionRunning()) {
-    RefPtr<Scene> waiting = std::move(waitingForTransition_);
-    replaceScene(waiting.get());
+  if (waitingForTransition_ && !isTransitionRunning()) replayWaitingSwitch();
+}
+
+void Director::replayWaitingSwitch() {
+  const WaitingSwitch waiting = std::move(*waitingForTransition_);
+  waitingForTransition_.reset();
+  switch (waiting.kind) {
+    case SwitchKind::Replace:
+      replaceScene(waiting.scene.get());
+      break;
+    case SwitchKind::Push:
+      pushScene(waiting.scene.get());
+      break;
+    case SwitchKind::Pop:
+      popScene();
+      break;
+    case SwitchKind::PopToRoot:
+      popToRootScene();
+      break;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/gl_context.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -182,7 +183,8 @@ const RenderTarget& GLRenderer::currentTarget() const {
 void GLRenderer::visit(Node* node) {
   if (!node) return;
   const Node* parent = node->getParent();
-  node->visit(*this, parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
+  DrawOrder::draw(*node, *this,
+                  parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
 }
 
 void GLRenderer::setProgramStateOverride(ProgramState* state) {

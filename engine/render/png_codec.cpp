@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,6 +15,15 @@ namespace {
 // Larger than any texture the game uses: a header claiming more is a broken
 // file, refused before gigabytes are allocated for it.
 constexpr png_uint_32 kMaxSide = 8192;
+
+void unpremultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (size_t c = 0; c < 3; ++c)
+      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+  }
+}
 
 }  // namespace
 
@@ -100,6 +110,12 @@ bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int h
     return false;
   }
   return true;
+}
+
+bool writeFramebufferPng(const std::string& path, std::vector<uint8_t> premultipliedRgba, int width,
+                         int height, bool withAlpha, std::string& error) {
+  if (withAlpha) unpremultiply(premultipliedRgba);
+  return writePngFile(path, premultipliedRgba.data(), width, height, withAlpha, error);
 }
 
 }  // namespace engine
