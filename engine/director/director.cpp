@@ -6,6 +6,7 @@
 #include "engine/director/scheduler.h"
 #include "engine/director/transition_scene.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -220,7 +221,12 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
   }
   if (nextScene_) setNextScene();
-  if (view_ && runningScene_) view_->renderFrame(runningScene_.get());
+  if (view_ && runningScene_) {
+    Scene& scene = *runningScene_;
+    view_->renderFrame([&scene](Renderer& renderer) {
+      DrawOrder::draw(scene, renderer, AffineTransform::identity());
+    });
+  }
   AutoreleasePool::instance().drain();
   ++totalFrames_;
 }

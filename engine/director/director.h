@@ -7,7 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/director/task_queue.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 
 namespace engine {
 

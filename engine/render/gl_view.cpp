@@ -9,12 +9,10 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/png_codec.h"
-#include "engine/scene/draw_order.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 
-void GLView::renderFrame(Node* scene) {
+void GLView::renderFrame(const FrameDrawing& draw) {
   makeCurrent();
   if (!GLContext::hasCurrent()) return;
   GLRenderer& renderer = GLRenderer::getInstance();
@@ -30,7 +28,7 @@ void GLView::renderFrame(Node* scene) {
   target.viewport = getViewportRect();
   target.projection = Mat4::ortho(0, designSize_.width, 0, designSize_.height);
   renderer.pushTarget(target);
-  if (scene) DrawOrder::draw(*scene, renderer, AffineTransform::identity());
+  if (draw) draw(renderer);
   renderer.popTarget();
   drawCallsLastFrame_ = renderer.drawCallsThisFrame();
   quadsLastFrame_ = renderer.quadsThisFrame();

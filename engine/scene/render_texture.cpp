@@ -114,6 +114,13 @@ void RenderTexture::end() {
   --beginDepth_;
 }
 
+void RenderTexture::drawNode(Node* node) {
+  if (!node) return;
+  const Node* parent = node->getParent();
+  DrawOrder::draw(*node, GLRenderer::getInstance(),
+                  parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
+}
+
 void RenderTexture::clear(float r, float g, float b, float a) {
   beginWithClear(r, g, b, a);
   end();
