@@ -37,6 +37,15 @@ int& maxSideSlot() {
   return side;
 }
 
+void unpremultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (size_t c = 0; c < 3; ++c)
+      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+  }
+}
+
 }  // namespace
 
 void setMaxDecodedImageSide(int side) {
@@ -137,6 +146,12 @@ bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int h
     return false;
   }
   return true;
+}
+
+bool writeFramebufferPng(const std::string& path, std::vector<uint8_t> premultipliedRgba, int width,
+                         int height, bool withAlpha, std::string& error) {
+  if (withAlpha) unpremultiply(premultipliedRgba);
+  return writePngFile(path, premultipliedRgba.data(), width, height, withAlpha, error);
 }
 
 }  // namespace engine

@@ -31,6 +31,12 @@ bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha,
 bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int height,
                   bool withAlpha, std::string& error);
 
+// Pixels read back from a framebuffer hold premultiplied colour; a PNG holds
+// straight colour. This writes them as `writePngFile` does, dividing the colour
+// by alpha first when the alpha is kept.
+bool writeFramebufferPng(const std::string& path, std::vector<uint8_t> premultipliedRgba, int width,
+                         int height, bool withAlpha, std::string& error);
+
 // The whole file as bytes; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 

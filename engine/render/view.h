@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-class Node;
+class Renderer;
 
 enum class ResolutionPolicy {
   ExactFit,  // the design size stretched to the frame, aspect ratio not kept
@@ -15,7 +16,8 @@ enum class ResolutionPolicy {
 };
 
 // Where frames go: a window, an off-screen surface, or nothing at all. The
-// base view draws nothing; the render module's views draw with OpenGL ES.
+// base view draws nothing; the GL views draw with OpenGL ES. A view knows no
+// scene: the frame's geometry comes from whoever draws into it.
 class View : public Ref {
  public:
   static View* create(const std::string& name, Size frameSize);
@@ -33,8 +35,10 @@ class View : public Ref {
   // A point in frame pixels (origin top-left, y down) to the design space.
   Vec2 frameToDesign(Vec2 framePoint) const;
 
-  // Draws the scene into the view's surface and shows it.
-  virtual void renderFrame(Node* scene);
+  // One frame: the view readies its surface, `draw` queues the frame's
+  // geometry into the renderer it is handed, and the view shows the result.
+  using FrameDrawing = std::function<void(Renderer&)>;
+  virtual void renderFrame(const FrameDrawing& draw);
   virtual bool isOpen() const { return true; }
 
  protected:

@@ -1,4 +1,4 @@
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 
 #include <algorithm>
 
@@ -41,6 +41,6 @@ Vec2 View::frameToDesign(Vec2 framePoint) const {
   return {x, designSize_.height - yFromTop};
 }
 
-void View::renderFrame(Node*) {}
+void View::renderFrame(const FrameDrawing&) {}
 
 }  // namespace engine
