@@ -9,10 +9,10 @@ namespace {
 
 using Table = const HairDesignData& (*)();
 
-// Indexed by design - 1; a design still to come has no table.
+// Indexed by design - 1.
 constexpr std::array<Table, kDesignCount> kTables = {
-    &hairDesign1Data, nullptr, nullptr,          nullptr, nullptr,
-    nullptr,          nullptr, &hairDesign8Data, nullptr, nullptr,
+    &hairDesign1Data, &hairDesign2Data, &hairDesign3Data, &hairDesign4Data, &hairDesign5Data,
+    &hairDesign6Data, &hairDesign7Data, &hairDesign8Data, &hairDesign9Data, &hairDesign10Data,
 };
 
 Table tableOf(int design) {

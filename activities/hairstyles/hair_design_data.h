@@ -60,14 +60,15 @@ struct ToolSprite {
 // One way of placing a tool. A sprite offered at several steps has one use
 // per step, told apart by the step counter at the pick.
 struct ToolUse {
-  int id;                 // the held-tool number while it is dragged
-  int tool;               // index in `tools`
-  int counterIs = 0;      // the step counter the pick needs; 0 for any
-  int targetSprite = -1;  // index in `targets`: box meets box; -1 for the point
-  Vec2 targetPoint;       // the dragged tool's box must contain it
-  Vec2 hintPoint;         // where the ring shows while the tool is held
-  int ghost = -1;         // index in `ghosts` made opaque on placement
-  int nextStep = 0;       // the step the placement leads to
+  int id;                   // the held-tool number while it is dragged
+  int tool;                 // index in `tools`
+  int counterIs = 0;        // the step counter the pick needs; 0 for any
+  int targetSprite = -1;    // index in `targets`: box meets box; -1 for the point
+  Vec2 targetPoint;         // the dragged tool's box must contain it
+  Vec2 hintPoint;           // where the ring shows while the tool is held
+  int ghost = -1;           // index in `ghosts` made opaque on placement
+  int nextStep = 0;         // the step the placement leads to
+  bool onlyOpaque = false;  // the pick also needs the tool fully opaque
 };
 
 // An invisible sprite a band is dropped onto.
@@ -150,6 +151,14 @@ bool hasHairDesign(int design);
 
 // The tables themselves, one a design.
 const HairDesignData& hairDesign1Data();
+const HairDesignData& hairDesign2Data();
+const HairDesignData& hairDesign3Data();
+const HairDesignData& hairDesign4Data();
+const HairDesignData& hairDesign5Data();
+const HairDesignData& hairDesign6Data();
+const HairDesignData& hairDesign7Data();
 const HairDesignData& hairDesign8Data();
+const HairDesignData& hairDesign9Data();
+const HairDesignData& hairDesign10Data();
 
 }  // namespace hairstyles

@@ -63,6 +63,7 @@ void HairDesignScene::pickTool() {
     engine::Sprite* sprite = tools_[static_cast<size_t>(use.tool)];
     if (!sprite || !holds(sprite, state_.touchPoint)) continue;
     if (use.counterIs != 0 && use.counterIs != state_.stepCounter) continue;
+    if (use.onlyOpaque && sprite->getOpacity() != 255) continue;
     TapButtonSound();
     state_.heldTool = use.id;
     if (hints_) hints_->RoundHint(use.hintPoint, kRingDelay);

@@ -18,12 +18,20 @@ class HairDesign final : public hairstyles::HairDesignScene {
 };
 
 using HairDesign1 = HairDesign<1>;
+using HairDesign2 = HairDesign<2>;
+using HairDesign3 = HairDesign<3>;
+using HairDesign4 = HairDesign<4>;
+using HairDesign5 = HairDesign<5>;
+using HairDesign6 = HairDesign<6>;
+using HairDesign7 = HairDesign<7>;
 using HairDesign8 = HairDesign<8>;
+using HairDesign9 = HairDesign<9>;
+using HairDesign10 = HairDesign<10>;
 
 namespace hairstyles {
 
 // The scene of design 1 to 10 (the picker's thumbnails and the replay); null
-// for a design without a scene.
+// for a number out of range.
 engine::Scene* createDesignScene(int design);
 
 }  // namespace hairstyles

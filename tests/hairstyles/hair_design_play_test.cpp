@@ -26,10 +26,11 @@ std::vector<int> ownPictures(int steps) {
   return pictures;
 }
 
-std::vector<int> design1Pictures() {
-  std::vector<int> pictures = ownPictures(18);
-  pictures.insert(pictures.end(), {18, 19, 19});  // 19 keeps 18; 20 shows 19, kept to the end
-  return pictures;
+// Each step's own picture, but for the steps that show another.
+std::vector<int> pictures(int steps, std::initializer_list<std::pair<int, int>> shown) {
+  std::vector<int> all = ownPictures(steps);
+  for (const auto& [step, picture] : shown) all[static_cast<size_t>(step - 1)] = picture;
+  return all;
 }
 
 std::string hairName(int design, int picture) {
@@ -131,12 +132,25 @@ TEST_P(DesignPlayTest, FromThePickerToTheWellDonePopup) {
   EXPECT_EQ(st().stepCounter, counter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, DesignPlayTest,
-                         ::testing::Values(DesignRun{1, design1Pictures(), {0, 1}, &WD_Obj10_1},
-                                           DesignRun{8, ownPictures(34), {}, &WD_Obj10_8}),
-                         [](const auto& info) {
-                           return "Design" + std::to_string(info.param.design);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignPlayTest,
+    ::testing::Values(
+        // Design 1's step 19 keeps picture 18; step 20 shows 19 to the end.
+        DesignRun{1, pictures(21, {{19, 18}, {20, 19}, {21, 19}}), {0, 1}, &WD_Obj10_1},
+        DesignRun{2,
+                  pictures(27, {{23, 22}, {24, 23}, {25, 23}, {26, 24}, {27, 24}}),
+                  {0, 1, 2},
+                  &WD_Obj10_2},
+        DesignRun{3, pictures(11, {{11, 10}}), {0}, &WD_Obj10_3},
+        DesignRun{4, pictures(22, {{22, 21}}), {0}, &WD_Obj10_4},
+        DesignRun{5, ownPictures(21), {}, &WD_Obj10_5},
+        DesignRun{6, pictures(22, {{22, 21}}), {0}, &WD_Obj10_6},
+        DesignRun{7, pictures(34, {{32, 31}, {33, 32}, {34, 32}}), {0, 1}, &WD_Obj10_7},
+        DesignRun{8, ownPictures(34), {}, &WD_Obj10_8},
+        DesignRun{9, pictures(16, {{12, 11}, {16, 15}}), {0, 1}, &WD_Obj10_9},
+        DesignRun{
+            10, pictures(20, {{14, 13}, {18, 17}, {19, 18}, {20, 18}}), {0, 1}, &WD_Obj10_10}),
+    [](const auto& info) { return "Design" + std::to_string(info.param.design); });
 
 }  // namespace
 }  // namespace hairstyle_test
