@@ -3,6 +3,7 @@
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_salon.h"
 #include "activities/hair_care/hair_spa.h"
+#include "activities/hairstyles/hair_decoration_view.h"
 #include "shell/level_routes.h"
 
 // One line per level; the rating screen (level 14) is the shell's own.
@@ -10,4 +11,5 @@ void installLevelRoutes() {
   shell::setLevelRoute(1, HairDayView::scene);
   shell::setLevelRoute(3, &HairSalon::createScene);
   shell::setLevelRoute(4, &Hair_Spa::createScene);
+  shell::setLevelRoute(11, &HairDecorationView::createScene);
 }
