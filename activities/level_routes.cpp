@@ -3,6 +3,7 @@
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_salon.h"
 #include "activities/hair_care/hair_spa.h"
+#include "activities/hairstyles/hair_decoration_view.h"
 #include "activities/hairstyles/hairstyle_routes.h"
 #include "shell/level_routes.h"
 
@@ -12,4 +13,5 @@ void installLevelRoutes() {
   shell::setLevelRoute(3, &HairSalon::createScene);
   shell::setLevelRoute(4, &Hair_Spa::createScene);
   hairstyles::installRoutes();  // 10: the picker and its designs
+  shell::setLevelRoute(11, &HairDecorationView::createScene);
 }
