@@ -17,6 +17,7 @@ TEST_P(PiercingPlay, FromTheFirstTouchToTheWellDonePopup) {
   EXPECT_EQ(touch_level, cfg().level);
   EXPECT_EQ(NextPrevCount, 1);
   EXPECT_FLOAT_EQ(scene->getScaleY(), 0.8f);
+  EXPECT_EQ(h.screenViews(), std::vector<std::string>{cfg().screenName});
   EXPECT_EQ(scene->icon(kMarker)->getOpacity(), kPickable);
   for (int t = kCotton; t <= kJewellery; ++t)
     EXPECT_EQ(scene->icon(t)->getOpacity(), cfg().lockedIconOpacity) << t;
