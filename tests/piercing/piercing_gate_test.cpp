@@ -73,6 +73,25 @@ TEST_P(PiercingGate, AnEmptyTapSendsTheMarkerHomeAndRestartsItsHint) {
   EXPECT_TRUE(scene->icon(kMarker)->isVisible());
 }
 
+TEST_P(PiercingGate, AfterTheDipTheHiddenCottonIconPicksTheSoakedCottonUp) {
+  mark();
+  h.runFor(2.5f);
+  dip();
+  ASSERT_TRUE(st().cottonSoaked);
+  EXPECT_FALSE(scene->icon(kCotton)->isVisible());
+  EXPECT_EQ(scene->icon(kCotton)->getOpacity(), kPickable);
+  waitForInput();
+  press(iconAt(kCotton));
+  EXPECT_EQ(st().selectedTool, kSoakedCotton);
+  EXPECT_TRUE(st().toolHeld);
+  moves(script().rubFinger, 3);
+  EXPECT_EQ(st().rubCount, 3);
+  release();
+  // Let go unfinished, it goes back by the bowl.
+  h.runFor(0.6f);
+  EXPECT_EQ(scene->cotton()->getPosition(), kCottonResting);
+}
+
 TEST_P(PiercingGate, TheGunFiresOnlyStrictlyBeyondItsDistance) {
   // Offsets of the swipe's end from the gun origin, along x (the layer's
   // squash leaves x exact).
