@@ -3,6 +3,7 @@
 
 #include "engine/director/director.h"
 #include "piercing_test_support.h"
+#include "scene_catalog.h"
 #include "shell/introduction_popup.h"
 #include "shell/level_routes.h"
 #include "shell/level_screen.h"
@@ -63,6 +64,13 @@ TEST_F(PiercingRoutes, LevelSelectionLeadsThroughTheStoryToTheLevel) {
     EXPECT_EQ(touch_level, l.number);
     EXPECT_EQ(NextPrevCount, 1);
   }
+}
+
+TEST(PiercingCatalog, BothLevelsAreInTheSceneCatalog) {
+  int found = 0;
+  for (const play::CatalogScene& entry : play::sceneCatalog())
+    if (entry.name == "Level6" || entry.name == "Level7") ++found;
+  EXPECT_EQ(found, 2);
 }
 
 }  // namespace
