@@ -5,6 +5,8 @@
 #include "activities/hair_care/hair_spa.h"
 #include "activities/hairstyles/hair_decoration_view.h"
 #include "activities/hairstyles/hairstyle_routes.h"
+#include "activities/piercing_tattoo_outfit/ear_piercing.h"
+#include "activities/piercing_tattoo_outfit/nose_piercing.h"
 #include "shell/level_routes.h"
 
 // One line per level; the rating screen (level 14) is the shell's own.
@@ -14,4 +16,6 @@ void installLevelRoutes() {
   shell::setLevelRoute(4, &Hair_Spa::createScene);
   hairstyles::installRoutes();  // 10: the picker and its designs
   shell::setLevelRoute(11, &HairDecorationView::createScene);
+  shell::setLevelRoute(6, &EarPiercing::createScene);
+  shell::setLevelRoute(7, &NosePiercing::createScene);
 }
