@@ -58,8 +58,7 @@ struct TattooConfig {
   engine::Vec2 tallStencilPosition;
   float tallStencilScaleY;
 
-  engine::Vec2 cottonHome;
-  engine::Vec2 stripHome;
+  std::array<engine::Vec2, 2> inHandHomes;  // the cotton's and the strip's
   float stripScaleX;
   float stripRotation;
   engine::Vec2 stripCompanion;
@@ -107,7 +106,8 @@ inline constexpr uint8_t kUsable = 255;
 inline constexpr uint8_t kLocked = 150;
 inline constexpr uint8_t kColourUsed = 254;  // looks like 255: the first-use burst has fired
 
-inline constexpr std::array<engine::Vec2, kToolCount> kToolHomes{{{80, 771}, {78, 563}, {93, 340}}};
+// The tool icons' places; the colour table of the design's thumbs.
+inline constexpr std::array<engine::Vec2, kToolCount> toolHomes{{{80, 771}, {78, 563}, {93, 340}}};
 inline constexpr std::array<const char*, kToolCount> kToolVoices{
     "Use the cotton.mp3", "apply the waxing strip.mp3", "Choose your tattoo.mp3"};
 
@@ -141,15 +141,15 @@ inline constexpr int kPickerZ = 1000;
 inline constexpr int kColourCount = 9;
 inline constexpr int kColoursPerPage = 3;
 inline constexpr int kColourPages = 3;
-inline constexpr std::array<engine::Color3B, kColourCount> kColourTable{{{0, 0, 0},
-                                                                         {78, 0, 255},
-                                                                         {0, 216, 255},
-                                                                         {0, 255, 90},
-                                                                         {255, 247, 16},
-                                                                         {255, 66, 0},
-                                                                         {255, 0, 174},
-                                                                         {230, 63, 247},
-                                                                         {103, 168, 0}}};
+inline constexpr std::array<engine::Color3B, kColourCount> colourTable{{{0, 0, 0},
+                                                                        {78, 0, 255},
+                                                                        {0, 216, 255},
+                                                                        {0, 255, 90},
+                                                                        {255, 247, 16},
+                                                                        {255, 66, 0},
+                                                                        {255, 0, 174},
+                                                                        {230, 63, 247},
+                                                                        {103, 168, 0}}};
 inline constexpr std::array<engine::Vec2, kColoursPerPage> kColourSpots{
     {{89.48f, 771.49f}, {89.48f, 555.85f}, {89.48f, 334.21f}}};
 inline constexpr engine::Vec2 kNextArrow{80, 907};

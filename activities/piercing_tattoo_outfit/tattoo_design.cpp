@@ -220,7 +220,7 @@ void TattooScene::colourThumbsTouched(Vec2 point) {
     TapSound();
     ScaleInOutEffectOnce(thumb);
     restartPulse(nodes_.colourDoneButton);
-    nodes_.tattooSprite->setColor(kColourTable[size_t(k - 1)]);
+    nodes_.tattooSprite->setColor(colourTable[size_t(k - 1)]);
     if (thumb->getOpacity() == kUsable) {
       toolBurst(nodes_.tattooSprite->getPosition(), 0);
       thumb->setOpacity(kColourUsed);

@@ -141,14 +141,13 @@ void TattooScene::buildPanel() {
   createSprite(panel, "back_tatoo_panel.png", 73, 548, kPanelZ);
   for (int t = 1; t <= kToolCount; ++t) {
     Sprite* icon = createSprite(panel, getFormatedString("Back_tatoo_tool_%d.png", t),
-                                kToolHomes[size_t(t - 1)], kPanelZ);
+                                toolHomes[size_t(t - 1)], kPanelZ);
     icon->setOpacity(t == kCotton ? kUsable : kLocked);
     nodes_.toolIcons[size_t(t)] = icon;
   }
-  const std::array<Vec2, 2> homes{c.cottonHome, c.stripHome};
   for (int t = kCotton; t <= kStrip; ++t) {
     Sprite* tool = createSprite(panel, getFormatedString("Back_tatoo_tool_use_%d.png", t),
-                                homes[size_t(t - 1)], kPanelZ);
+                                c.inHandHomes[size_t(t - 1)], kPanelZ);
     tool->setVisible(false);
     nodes_.toolInHand[size_t(t)] = tool;
   }
@@ -271,7 +270,7 @@ void TattooScene::onTouchEnded(engine::Touch*, engine::Event*) {
     if (HintAnimation* hint = hints()) hint->HideRoundHint();
   }
   if (tool == kCotton || tool == kStrip)
-    glideHomeAndHide(nodes_.toolInHand[size_t(tool)], tool == kCotton ? c.cottonHome : c.stripHome);
+    glideHomeAndHide(nodes_.toolInHand[size_t(tool)], c.inHandHomes[size_t(tool - 1)]);
   state_.currentTool = 0;
 }
 
@@ -368,7 +367,7 @@ void TattooScene::completeCotton() {
   setButtonsShown(true);
   state_.cottonDone = true;
   phase_Done();
-  glideHomeAndHide(nodes_.toolInHand[kCotton], config_->cottonHome);
+  glideHomeAndHide(nodes_.toolInHand[kCotton], config_->inHandHomes[kCotton - 1]);
   nodes_.toolIcons[kCotton]->setOpacity(kLocked);
   nodes_.toolIcons[kStrip]->setOpacity(kUsable);
   restartPulse(nodes_.toolIcons[kStrip]);

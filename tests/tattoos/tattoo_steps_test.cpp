@@ -30,7 +30,7 @@ TEST_P(TattooStepsTest, MovesAwayFromTheTargetDoNotCount) {
   release();
   EXPECT_EQ(st().currentTool, 0);
   h.runFor(0.3f);
-  EXPECT_EQ(n().toolInHand[kCotton]->getPosition(), c().cottonHome);
+  EXPECT_EQ(n().toolInHand[kCotton]->getPosition(), c().inHandHomes[0]);
   EXPECT_FALSE(n().toolInHand[kCotton]->isVisible());
   EXPECT_TRUE((*c().hintGlobal)->isVisible());
 }

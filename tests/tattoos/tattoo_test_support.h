@@ -92,7 +92,7 @@ class TattooTest : public ::testing::TestWithParam<Body> {
   void release() { h.release(); }
   void tap(Vec2 layerPoint) { h.tap(screen(layerPoint)); }
 
-  Vec2 toolHome(int tool) const { return tattoo::kToolHomes[size_t(tool - 1)]; }
+  Vec2 toolHome(int tool) const { return tattoo::toolHomes[size_t(tool - 1)]; }
   // Where the finger puts the cotton on its target.
   Vec2 rubSpot() const { return c().cottonTarget - Vec2(0, 50); }
   int dirt() const { return n().dirtOverlay->getOpacity(); }
