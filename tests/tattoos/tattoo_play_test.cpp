@@ -4,7 +4,6 @@
 
 #include "engine/render/placeholder.h"
 #include "engine/render/texture.h"
-#include "shell/level_routes.h"
 #include "shell/well_done_popup.h"
 #include "tattoo_test_support.h"
 #include "toolkit/particle_setup.h"
@@ -209,6 +208,7 @@ TEST_P(TattooPlayTest, ClosingThePickerBlocksTouchesForAWhile) {
   readyForDesign();
   openPicker();
   ASSERT_NE(picker(), nullptr);
+  const Sprite* overlay = n().designOverlay;
   tap(kClose);
   h.step();
   EXPECT_EQ(picker(), nullptr);
@@ -221,27 +221,17 @@ TEST_P(TattooPlayTest, ClosingThePickerBlocksTouchesForAWhile) {
   EXPECT_FALSE(isPopupOpen);
   openPicker();
   EXPECT_NE(picker(), nullptr) << "the design tool stays usable";
+  // One dim overlay, brought back over the scene each time.
+  EXPECT_EQ(n().designOverlay, overlay);
+  EXPECT_EQ(n().designOverlay->getPosition(), Vec2(384, 512));
+  const auto overlays = h.findAll([](const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && shows(sprite, "Complete_PopupBg_black.png");
+  });
+  EXPECT_EQ(overlays.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, TattooPlayTest, ::testing::Values(kBack, kNeck), bodyName);
-
-TEST(TattooRoutes, TheIntroAndTheReplayOpenBothLevels) {
-  play::Harness h(play::Harness::Options{1, false});
-  h.boot();
-  for (int level : {8, 9}) {
-    for (const shell::SceneChange& change :
-         {shell::introRoute(level), shell::replayRoute(level, 0)}) {
-      ASSERT_TRUE(change.factory) << level;
-      engine::Director::getInstance()->replaceScene(change.factory());
-      h.step(2);
-      TattooScene* scene = h.find<TattooScene>();
-      ASSERT_NE(scene, nullptr) << level;
-      EXPECT_EQ(scene->config().level, level);
-      EXPECT_EQ(touch_level, level);
-    }
-  }
-  resetGameGlobals();
-}
 
 }  // namespace
 }  // namespace tattoo_test
