@@ -120,6 +120,50 @@ TEST_P(TattooStepsTest, DoneWorksFromTheStart) {
   release();
 }
 
+TEST_P(TattooStepsTest, DoneBeforeTheCelebrationCancelsIt) {
+  readyForDesign();
+  openPicker();
+  chooseDesign(kButterflyButton, kThumbnails[1]);
+  tap(tattoo::kColourSpots[0]);
+  ASSERT_TRUE(st().completionScheduled);
+  h.runFor(0.5f);
+  tap(tattoo::spotOf(c().doneButton));
+  h.runFor(2.5f);
+  EXPECT_FALSE(h.played("PARTICLE.mp3"));
+  EXPECT_FALSE(h.played(c().completionVoice));
+  EXPECT_NE(*c().popupGlobal, nullptr);
+}
+
+TEST_P(TattooStepsTest, ANewDesignStartsBlackInTheMiddleAndKeepsItsTurnFlipAndScale) {
+  readyForDesign();
+  openPicker();
+  chooseDesign(kButterflyButton, kThumbnails[1]);
+  Sprite* tattoo = n().tattooSprite;
+  tap(tattoo::kColourSpots[2]);
+  h.runFor(0.3f);  // the zoom panel has come in
+  const Vec2 flip = play::Harness::worldPointOf(n().zoomPanel->getChildByTag(3));
+  const Vec2 shrink = play::Harness::worldPointOf(n().zoomPanel->getChildByTag(5));
+  h.tap(flip);
+  h.press(shrink);
+  h.runFor(1.1f);
+  h.release();
+  ASSERT_FLOAT_EQ(tattoo->getScale(), 0.5f);
+  ASSERT_TRUE(tattoo->isFlippedX());
+  tap(c().colourDoneButton);
+  h.runFor(0.6f);
+  // The design tool is still open to a second design.
+  openPicker();
+  ASSERT_NE(picker(), nullptr);
+  chooseDesign(kFlowerButton, kThumbnails[9]);
+  EXPECT_TRUE(shows(tattoo, "category_used_27.png"));
+  EXPECT_EQ(tattoo->getColor(), (engine::Color3B{0, 0, 0}));
+  EXPECT_EQ(tattoo->getPosition(), tattoo::kTattooStart);
+  EXPECT_TRUE(tattoo->isFlippedX());
+  EXPECT_FLOAT_EQ(tattoo->getScale(), 0.5f);
+  EXPECT_EQ(tattoo->getTag(), tattoo::kFirstTattooTag + 1);
+  EXPECT_EQ(n().colourThumbs[3]->getOpacity(), tattoo::kColourUsed) << "the thumb keeps its mark";
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, TattooStepsTest, ::testing::Values(kBack, kNeck), bodyName);
 
 }  // namespace
