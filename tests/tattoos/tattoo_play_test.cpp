@@ -1,5 +1,6 @@
 // Both tattoo levels played from their start to the well-done popup, as a
 // player does: cotton, strip, a design from the picker, its colour and place.
+#include <string>
 #include <vector>
 
 #include "engine/render/placeholder.h"
@@ -193,6 +194,22 @@ TEST_P(TattooPlayTest, FromTheStartToTheWellDonePopup) {
   EXPECT_TRUE(n().toolIcons[kCotton]->isVisible());
   EXPECT_FALSE(n().colourThumbs[2]->isVisible());
   EXPECT_EQ(pulses(n().doneButton), 1u);
+
+  // More designs from the same tool: each row of the picker's id table.
+  struct Row {
+    int category, slot, id;
+  };
+  for (const Row& row : {Row{1, 1, 1}, Row{4, 1, 28}, Row{5, 9, 45}}) {
+    SCOPED_TRACE(row.id);
+    openPicker();
+    ASSERT_NE(picker(), nullptr);
+    chooseDesign(row.category, row.slot);
+    EXPECT_EQ(*cfg.designIdGlobal, row.id);
+    EXPECT_TRUE(shows(tattoo, "category_used_" + std::to_string(row.id) + ".png"));
+    EXPECT_EQ(tattoo->getPosition(), tattoo::kTattooStart);
+    tap(cfg.colourDoneButton);
+  }
+  EXPECT_EQ(pulses(n().doneButton), 1u) << "Done pulses once however often it is pointed out";
 
   tap(tattoo::spotOf(cfg.doneButton));
   h.runFor(1.9f);

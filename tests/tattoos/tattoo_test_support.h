@@ -142,6 +142,8 @@ class TattooTest : public ::testing::TestWithParam<Body> {
     tap(slot);
     h.runFor(0.6f);
   }
+  // Category `category` (turning to its page first), then design `slot`.
+  void chooseDesign(int category, int slot);
   void readyForDesign() {
     cleanWithCotton();
     stickStrip();
@@ -166,5 +168,10 @@ inline constexpr Vec2 kClose{689.5f, 953.28f};
 inline constexpr Vec2 kThumbnails[10] = {{0, 0},     {201, 682}, {394, 682}, {588, 682},
                                          {201, 505}, {394, 505}, {588, 505}, {201, 327},
                                          {394, 327}, {588, 327}};
+
+inline void TattooTest::chooseDesign(int category, int slot) {
+  if (category > 3) tap(kNextPage);
+  chooseDesign(kCategorySpots[category], kThumbnails[slot]);
+}
 
 }  // namespace tattoo_test
