@@ -89,6 +89,9 @@ bool TattooScene::init() {
   nodes_.background = createSprite(this, c.background, 384, 512);
   if (!c.backgroundScaled) nodes_.background->setScale(1);
   buildButtons();
+  // A handle left by another visit must not stand in for a layer that failed.
+  *c.hintGlobal = nullptr;
+  *c.particleGlobal = nullptr;
   if (HintAnimation* hint = HintAnimation::create()) {
     addChild(hint, c.hintZ);
     *c.hintGlobal = hint;
