@@ -5,7 +5,9 @@
 #include "activities/hair_care/hair_spa.h"
 #include "activities/hairstyles/hair_decoration_view.h"
 #include "activities/hairstyles/hairstyle_routes.h"
+#include "activities/piercing_tattoo_outfit/back_tattoo_design.h"
 #include "activities/piercing_tattoo_outfit/ear_piercing.h"
+#include "activities/piercing_tattoo_outfit/neck_tattoo_design.h"
 #include "activities/piercing_tattoo_outfit/nose_piercing.h"
 #include "shell/level_routes.h"
 
@@ -18,4 +20,6 @@ void installLevelRoutes() {
   shell::setLevelRoute(11, &HairDecorationView::createScene);
   shell::setLevelRoute(6, &EarPiercing::createScene);
   shell::setLevelRoute(7, &NosePiercing::createScene);
+  shell::setLevelRoute(8, &Nack_Tatoo_Design::createScene);
+  shell::setLevelRoute(9, &Back_Tattoo_Design::createScene);
 }
