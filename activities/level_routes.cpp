@@ -3,6 +3,8 @@
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_salon.h"
 #include "activities/hair_care/hair_spa.h"
+#include "activities/piercing_tattoo_outfit/dressup_view.h"
+#include "activities/piercing_tattoo_outfit/photo_shoot.h"
 #include "shell/level_routes.h"
 
 // One line per level; the rating screen (level 14) is the shell's own.
@@ -10,4 +12,6 @@ void installLevelRoutes() {
   shell::setLevelRoute(1, HairDayView::scene);
   shell::setLevelRoute(3, &HairSalon::createScene);
   shell::setLevelRoute(4, &Hair_Spa::createScene);
+  shell::setLevelRoute(12, &Dressup_view_latest::createScene);
+  shell::setLevelRoute(13, &Photo_shoot::createScene);
 }
