@@ -44,7 +44,8 @@ inline void tallLayout() {
 
 class OutfitTest : public ::testing::Test {
  protected:
-  explicit OutfitTest(bool render = false) : h(play::Harness::Options{1, render}) {
+  explicit OutfitTest(bool render = false, engine::Size frame = {768, 1024})
+      : h(play::Harness::Options{1, render, frame}) {
     tallLayout();
     installLevelRoutes();
   }
