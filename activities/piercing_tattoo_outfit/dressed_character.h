@@ -74,6 +74,13 @@ DressedCharacter Character_create(engine::Node* layer, Policy policy);
 // picture that cannot be loaded leaves the old one (logged by the cache).
 void showPicture(engine::Sprite* sprite, const std::string& file);
 
+// What the two scenes' layouts share: the spot nodes out of play wait at,
+// the screen's middle, and the level button.
+inline constexpr engine::Vec2 kParked{100000, 100000};
+inline constexpr engine::Vec2 kCentre{384, 512};
+inline constexpr engine::Vec2 kLevelButtonAt{50, 1060};
+inline constexpr int kLevelButtonZ = 12;
+
 // Where the character layer stands in each scene.
 inline constexpr engine::Vec2 kDressUpLayerPosition{0, 50};
 inline constexpr engine::Vec2 kPhotoShootLayerPosition{0, -50};

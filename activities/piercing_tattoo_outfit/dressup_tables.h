@@ -12,11 +12,6 @@ namespace dressup {
 using engine::Vec2;
 using namespace dressed_character;
 
-inline constexpr Vec2 kParked{100000, 100000};
-inline constexpr Vec2 kCentre{384, 512};
-
-inline constexpr Vec2 kLevelButtonAt{50, 1060};
-inline constexpr int kLevelButtonZ = 12;
 inline constexpr Vec2 kCategoryPanelAt{378, 101};
 inline constexpr Vec2 kRightArrowAt{725, 118.6f};
 inline constexpr Vec2 kLeftArrowAt{40, 118.6f};

@@ -100,6 +100,8 @@ class Photo_shoot : public engine::Layer {
   engine::Sprite* chooserPanel_ = nullptr;
   std::array<engine::Sprite*, 3> chooserIcons_{};
   int sparkleIndex_ = 0;
+  // A sparkle file that cannot end was refused (and said so once).
+  bool sparkleRefused_ = false;
   unsigned praiseVoiceId_ = 0;
   std::array<engine::Sprite*, photo_shoot::kEffectCount> effectButtons_{};
   int praiseLock_ = 0;

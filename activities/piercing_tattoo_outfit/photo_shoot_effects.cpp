@@ -81,13 +81,15 @@ void Photo_shoot::switchEffect(int k, bool on) {
 // Each sparkle is a burst of its own that leaves the tree when it has died
 // out, so sparkles left on for long do not pile up.
 void Photo_shoot::partical_two_method() {
-  sparkleIndex_ =
-      sparkleIndex_ + 1 == static_cast<int>(kSparklePoints.size()) + 1 ? 1 : sparkleIndex_ + 1;
+  sparkleIndex_ = sparkleIndex_ % static_cast<int>(kSparklePoints.size()) + 1;
   const std::string file = numberedName(kSparkleFile, sparkleIndex_);
   engine::ParticleSystem* sparkle = engine::ParticleSystem::create(file);
   if (sparkle->hasLoadFailed() || sparkle->getDuration() < 0) {
     // It would never finish, and one more would join it every half second.
-    engine::log::error(kTag, "sparkle '%s' cannot end by itself; not shown", file.c_str());
+    if (!sparkleRefused_)
+      engine::log::error(kTag, "sparkle '%s' cannot end by itself; sparkles are not shown",
+                         file.c_str());
+    sparkleRefused_ = true;
     return;
   }
   sparkle->setAutoRemoveOnFinish(true);

@@ -4,17 +4,18 @@
 
 #include <array>
 
+#include "activities/piercing_tattoo_outfit/dressed_character.h"
 #include "engine/base/geometry.h"
 
 namespace photo_shoot {
 
 using engine::Vec2;
 
-inline constexpr Vec2 kCentre{384, 512};
-inline constexpr Vec2 kParked{100000, 100000};
+using dressed_character::kCentre;
+using dressed_character::kLevelButtonAt;
+using dressed_character::kLevelButtonZ;
+using dressed_character::kParked;
 
-inline constexpr Vec2 kLevelButtonAt{50, 1060};
-inline constexpr int kLevelButtonZ = 12;
 inline constexpr Vec2 kBackgroundButtonAt{711.99f, 499.34f};
 inline constexpr Vec2 kEffectsButtonAt{711.99f, 399.34f};
 inline constexpr Vec2 kPhotoButtonAt{711.99f, 299.34f};
