@@ -6,9 +6,11 @@
 #include "activities/hairstyles/hair_decoration_view.h"
 #include "activities/hairstyles/hairstyle_routes.h"
 #include "activities/piercing_tattoo_outfit/back_tattoo_design.h"
+#include "activities/piercing_tattoo_outfit/dressup_view.h"
 #include "activities/piercing_tattoo_outfit/ear_piercing.h"
 #include "activities/piercing_tattoo_outfit/neck_tattoo_design.h"
 #include "activities/piercing_tattoo_outfit/nose_piercing.h"
+#include "activities/piercing_tattoo_outfit/photo_shoot.h"
 #include "shell/level_routes.h"
 
 // One line per level; the rating screen (level 14) is the shell's own.
@@ -22,4 +24,6 @@ void installLevelRoutes() {
   shell::setLevelRoute(7, &NosePiercing::createScene);
   shell::setLevelRoute(8, &Nack_Tatoo_Design::createScene);
   shell::setLevelRoute(9, &Back_Tattoo_Design::createScene);
+  shell::setLevelRoute(12, &Dressup_view_latest::createScene);
+  shell::setLevelRoute(13, &Photo_shoot::createScene);
 }
