@@ -141,6 +141,8 @@ void SpaView::resetAllInNextPrev() {
   setTowelIcon(kSecondTowel, kLocked);
   for (Sprite* dot : dots_) dot->setTag(kDotUnpainted);
   for (int n : {kFirstCucumber, kSecondCucumber}) {
+    // A cucumber still sliding onto an eye would slide back into view.
+    tool(n)->stopAllActions();
     tool(n)->setPosition(kParking);
     tool(n)->setTag(kCucumberFree);
   }
