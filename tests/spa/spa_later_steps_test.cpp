@@ -56,6 +56,25 @@ TEST_F(SpaTest, WashingWithNoCucumberOnTheEyesCompletesNothing) {
   EXPECT_EQ(spa->icon(kFirstCucumber)->getScale(), 1);
 }
 
+// A second after the wash the hold ends through tool 19, which nobody picks:
+// its parked stand-in takes the return, and the buttons come back.
+TEST_F(SpaTest, TheWashsLateReturnShowsTheButtonsWithTheFingerDown) {
+  unlock();
+  goToPage(4);
+  layCucumbers();
+  pressIcon(kCucumberShower);
+  move(kShowerOverCucumbers);
+  h.runFor(0.6f);
+  EXPECT_EQ(st().currentTool, 0);
+  EXPECT_FALSE(spa->levelButton()->isVisible());
+  h.runFor(0.5f);
+  EXPECT_TRUE(spa->levelButton()->isVisible());
+  EXPECT_EQ(spa->tool(kUnpickedTool)->getPosition(), kParking);
+  EXPECT_EQ(spa->icon(kUnpickedTool)->getPosition(), kParking);
+  release();
+  EXPECT_EQ(loopsSounding(), 0);
+}
+
 // Pimple k rings the hint layer k - 1: there are eleven layers for eleven pimples.
 TEST_F(SpaTest, ThePimpleToolRingsEveryPimpleItsOwnHint) {
   unlock();
