@@ -1,5 +1,6 @@
 #include "activities/level_routes.h"
 
+#include "activities/cleaning/phase1_durte_view.h"
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_salon.h"
 #include "activities/hair_care/hair_spa.h"
@@ -10,4 +11,5 @@ void installLevelRoutes() {
   shell::setLevelRoute(1, HairDayView::scene);
   shell::setLevelRoute(3, &HairSalon::createScene);
   shell::setLevelRoute(4, &Hair_Spa::createScene);
+  shell::setLevelRoute(5, &Phase1_DurteView::scene);
 }
