@@ -392,8 +392,7 @@ void Phase1_DurteView::BrushTime() {
 void Phase1_DurteView::GlassAnimation() {
   state_.drinkSoundId = playLoop("drink.mp3");
   engine::Animation* sips = engine::Animation::create();
-  for (int i = 1; i <= 5; ++i)
-    sips->addSpriteFrameWithFile(getFormatedString("Phase1glass_%d.png", i));
+  for (const char* sip : kGlassSips) sips->addSpriteFrameWithFile(sip);
   sips->setDelayPerUnit(0.3f);
   glass_->runAction(engine::Animate::create(sips));
   glass_->runAction(engine::Sequence::create(engine::DelayTime::create(1.6),

@@ -78,6 +78,11 @@ inline constexpr std::array<Vec2, kFoamCount> kFoam{
      {421, 508}, {345, 464}, {349, 422}, {354, 383}, {351, 346}, {348, 299}, {339, 259}, {416, 473},
      {420, 432}, {429, 398}, {438, 357}, {444, 318}, {448, 280}, {458, 238}}};
 
+// The glass as she drinks, 0.3 s a picture.
+inline constexpr std::array<const char*, 5> kGlassSips{"Phase1glass_1.png", "Phase1glass_2.png",
+                                                       "Phase1glass_3.png", "Phase1glass_4.png",
+                                                       "Phase1glass_5.png"};
+
 // The status panel's items and ticks, in the panel's own space.
 inline constexpr std::array<Vec2, kTickCount> kStatusItems{
     {{243, 541}, {252, 400}, {248, 248}, {634, 536}, {625, 394}, {630, 250}}};
