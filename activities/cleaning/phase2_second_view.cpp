@@ -102,7 +102,7 @@ second_view* second_view::create() {
 
 second_view::~second_view() {
   // The popup dies with this layer; the global must not outlive it.
-  if (WD_Obj5 && WD_Obj5->getParent() == this) WD_Obj5 = nullptr;
+  if (popup_ && WD_Obj5 == popup_) WD_Obj5 = nullptr;
 }
 
 bool second_view::init() {
@@ -613,8 +613,9 @@ void second_view::level_complete_particle() {
 }
 
 void second_view::onShowWellDone() {
-  WD_Obj5 = WellDonePopup::create();
-  if (WD_Obj5) addChild(WD_Obj5, 1000);
+  popup_ = WellDonePopup::create();
+  WD_Obj5 = popup_;
+  if (popup_) addChild(popup_, 1000);
 }
 
 void second_view::onBackToLevels() {

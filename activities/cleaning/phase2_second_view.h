@@ -16,6 +16,7 @@ class Sprite;
 }  // namespace engine
 class Character;
 class ParticleSetup;
+class WellDonePopup;
 
 // What the second phase counts; tests read it.
 struct Phase2State {
@@ -184,4 +185,5 @@ class second_view : public engine::Layer {
   // a plain node that keeps its place and visibility.
   engine::Node* hairSnapshot_ = nullptr;
   engine::RenderTexture* hairPicture_ = nullptr;
+  WellDonePopup* popup_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // the hand-over, then the second to the well-done popup.
 
 #include "cleanup_test_support.h"
+#include "engine/director/transition_scene.h"
 #include "shell/level_routes.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_common.h"
@@ -92,6 +93,7 @@ TEST_F(CleanupPlay, BothPhasesFromTheFirstTouchToTheWellDonePopup) {
   ASSERT_NE(h().find<second_view>(), nullptr);
   EXPECT_EQ(h().find<Phase1_DurteView>(), nullptr);
   EXPECT_EQ(h().scene()->getChildren().front(), &two());
+  EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(h().scene()), nullptr);
   EXPECT_EQ(touch_level, 5);
   EXPECT_EQ(picture(two().heroine()->face()), cleanup::kSadFace.face);
 
