@@ -3,7 +3,9 @@
 
 #include "cleanup_test_support.h"
 #include "engine/director/transition_scene.h"
+#include "shell/introduction_popup.h"
 #include "shell/level_routes.h"
+#include "shell/level_screen.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_common.h"
 
@@ -164,7 +166,7 @@ TEST_F(CleanupPlay, BothPhasesFromTheFirstTouchToTheWellDonePopup) {
   EXPECT_TRUE(loopsLeftOn().empty()) << loopsLeftOn().front();
 }
 
-TEST(CleanupRoutes, TheIntroTheReplayAndTheLevelScreenOpenThePhaseOne) {
+TEST(CleanupRoutes, TheIntroAndTheReplayOpenThePhaseOne) {
   play::Harness h(play::Harness::Options{1, false});
   h.boot();
   for (const shell::SceneChange& change : {shell::introRoute(5), shell::replayRoute(5, 0)}) {
@@ -173,6 +175,25 @@ TEST(CleanupRoutes, TheIntroTheReplayAndTheLevelScreenOpenThePhaseOne) {
     h.step(2);
     EXPECT_TRUE(h.sceneHolds<Phase1_DurteView>());
   }
+  resetGameGlobals();
+}
+
+// From level selection's second page: the thumb, the loading screen, the
+// story (skipped), then the first phase.
+TEST(CleanupRoutes, LevelSelectionLeadsThroughTheStoryToThePhaseOne) {
+  play::Harness h(play::Harness::Options{1, false});
+  h.boot();
+  NextPrevCount = 1;
+  engine::Director::getInstance()->replaceScene(Level_screen::createScene());
+  h.runFor(2.2f);
+  Level_screen* levels = h.find<Level_screen>();
+  ASSERT_NE(levels, nullptr);
+  h.tapNode(levels->thumb(5));
+  ASSERT_TRUE(h.runUntil([&] { return h.sceneHolds<IntroductionPopup>(); }, 6));
+  h.runFor(1.5f);
+  h.tapNode(h.find<IntroductionPopup>()->skipButton());
+  EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Phase1_DurteView>(); }, 3));
+  EXPECT_EQ(touch_level, 5);
   resetGameGlobals();
 }
 
