@@ -1,5 +1,6 @@
 #include "activities/level_routes.h"
 
+#include "activities/cleaning/phase1_durte_view.h"
 #include "activities/cleaning/spa_view.h"
 #include "activities/hair_care/hair_day_view.h"
 #include "activities/hair_care/hair_salon.h"
@@ -28,4 +29,5 @@ void installLevelRoutes() {
   shell::setLevelRoute(9, &Back_Tattoo_Design::createScene);
   shell::setLevelRoute(12, &Dressup_view_latest::createScene);
   shell::setLevelRoute(13, &Photo_shoot::createScene);
+  shell::setLevelRoute(5, &Phase1_DurteView::scene);
 }
