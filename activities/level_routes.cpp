@@ -21,13 +21,13 @@ void installLevelRoutes() {
   shell::setLevelRoute(2, &SpaView::createScene);
   shell::setLevelRoute(3, &HairSalon::createScene);
   shell::setLevelRoute(4, &Hair_Spa::createScene);
-  hairstyles::installRoutes();  // 10: the picker and its designs
-  shell::setLevelRoute(11, &HairDecorationView::createScene);
+  shell::setLevelRoute(5, &Phase1_DurteView::scene);
   shell::setLevelRoute(6, &EarPiercing::createScene);
   shell::setLevelRoute(7, &NosePiercing::createScene);
   shell::setLevelRoute(8, &Nack_Tatoo_Design::createScene);
   shell::setLevelRoute(9, &Back_Tattoo_Design::createScene);
+  hairstyles::installRoutes();  // 10: the picker and its designs
+  shell::setLevelRoute(11, &HairDecorationView::createScene);
   shell::setLevelRoute(12, &Dressup_view_latest::createScene);
   shell::setLevelRoute(13, &Photo_shoot::createScene);
-  shell::setLevelRoute(5, &Phase1_DurteView::scene);
 }
