@@ -132,6 +132,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& to
           continue;
         }
         listener->claimed_.push_back(touch->getId());
+        ++touchesTaken_;
       } else {
         if (!listener->hasClaimed(touch->getId())) continue;
         if (ending) std::erase(listener->claimed_, touch->getId());
@@ -164,7 +165,10 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
                     : phase == TouchPhase::Moved ? listener->onTouchesMoved
                     : phase == TouchPhase::Ended ? listener->onTouchesEnded
                                                  : listener->onTouchesCancelled;
-    if (handler) handler(touches, &event);
+    if (handler) {
+      handler(touches, &event);
+      if (phase == TouchPhase::Began) touchesTaken_ += touches.size();
+    }
     if (event.isStopped()) break;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -42,6 +43,11 @@ class EventDispatcher {
   void dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches);
   void dispatchKey(KeyCode key, bool pressed);
 
+  // Touches that began and reached a listener which took them (a one-by-one
+  // claim or an all-at-once handler), since the dispatcher was made: a scene
+  // that still answers the player raises it.
+  uint64_t touchesTaken() const { return touchesTaken_; }
+
  private:
   std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
   bool isListening(const EventListener* listener) const;
@@ -51,6 +57,7 @@ class EventDispatcher {
   std::vector<RefPtr<EventListener>> listeners_;
   Node* scene_ = nullptr;
   bool enabled_ = true;
+  uint64_t touchesTaken_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,27 @@ namespace {
 // Larger than any texture the game uses: a header claiming more is a broken
 // file, refused before gigabytes are allocated for it.
 constexpr png_uint_32 kMaxSide = 8192;
+// Deflate never shrinks data by more than about 1032 to 1, so a file whose
+// header promises more than that many times its size in pixel rows is lying.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+png_uint_32 largestSide() {
+  const int texture = maxDecodedImageSide();
+  return texture > 0 ? std::min(kMaxSide, static_cast<png_uint_32>(texture)) : kMaxSide;
+}
+
+// The bytes of the filtered rows the header promises (one filter byte a row).
+uint64_t promisedRowBytes(const png_image& png) {
+  const uint64_t bitsPerPixel = uint64_t(PNG_IMAGE_PIXEL_CHANNELS(png.format)) *
+                                (png.format & PNG_FORMAT_FLAG_LINEAR ? 16 : 8);
+  const uint64_t row = (uint64_t(png.width) * bitsPerPixel + 7) / 8 + 1;
+  return row * png.height;
+}
+
+int& maxSideSlot() {
+  static int side = 0;
+  return side;
+}
 
 void unpremultiply(std::vector<uint8_t>& rgba) {
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -27,6 +48,14 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
+void setMaxDecodedImageSide(int side) {
+  maxSideSlot() = side;
+}
+
+int maxDecodedImageSide() {
+  return maxSideSlot();
+}
+
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
   png_image png;
   std::memset(&png, 0, sizeof png);
@@ -35,9 +64,16 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
     error = png.message;
     return false;
   }
-  if (png.width > kMaxSide || png.height > kMaxSide) {
+  const png_uint_32 side = largestSide();
+  if (png.width > side || png.height > side) {
     error = "image of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-            " pixels is larger than " + std::to_string(kMaxSide) + " on a side";
+            " pixels is larger than " + std::to_string(side) + " on a side";
+    png_image_free(&png);
+    return false;
+  }
+  if (promisedRowBytes(png) > uint64_t(bytes.size()) * kMaxDeflateRatio) {
+    error = "header promises " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+            " pixels, more than " + std::to_string(bytes.size()) + " bytes of data could hold";
     png_image_free(&png);
     return false;
   }
