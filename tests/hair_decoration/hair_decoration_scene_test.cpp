@@ -290,6 +290,16 @@ TEST_F(DecorationTest, TheLevelButtonLeavesForLevelSelection) {
   EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Level_screen>(); }, 1));
 }
 
+TEST_F(DecorationTest, TheBackKeyStaysInTheLevel) {
+  for (float wait : {0.5f, 1.0f, 5.0f}) {
+    h.runFor(wait);
+    h.back();
+    h.runFor(1.5f);
+    EXPECT_EQ(h.find<HairDecorationView>(), view) << wait;
+  }
+  EXPECT_EQ(h.effectsPlayed(), std::vector<std::string>{"hair styles are incomplete.mp3"});
+}
+
 TEST(DecorationRoutes, TheIntroTheReplayAndTheCatalogOpenTheLevel) {
   play::Harness h(play::Harness::Options{1, false});
   h.boot();
