@@ -175,6 +175,7 @@ class Phase1_DurteView : public engine::Layer {
   void showButtons(bool shown);
 
   Phase1State state_;
+  engine::RefPtr<engine::EventListenerKeyboard> keypadListener_;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
 

@@ -170,6 +170,19 @@ TEST_F(Phase1Rules, TheLevelButtonLeavesFromTheStart) {
   EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
 }
 
+TEST_F(Phase1Rules, TheBackKeyDoesNothingBeforeOrAfterItsListenerIsOn) {
+  for (float at : {0.5f, 2.0f}) {
+    h().runFor(at - (at > 1 ? 0.5f : 0.f));
+    const unsigned voice = engine::AudioEngine::getInstance()->playEffect("drink.mp3", true);
+    h().back();
+    EXPECT_NE(engine::AudioEngine::getInstance()->getEffectState(voice),
+              engine::EffectState::Stopped)
+        << at;
+    EXPECT_NE(h().find<Phase1_DurteView>(), nullptr) << at;
+    engine::AudioEngine::getInstance()->stopEffect(voice);
+  }
+}
+
 TEST_F(Phase1Rules, TheStatusPanelStaysOffTheScreenAndItsMenusTakeNoTouch) {
   const std::vector<engine::Node*> menus =
       h().findAll([](const engine::Node* n) { return dynamic_cast<const engine::Menu*>(n); });
