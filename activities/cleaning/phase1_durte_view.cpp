@@ -6,7 +6,6 @@
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
-#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"

@@ -134,7 +134,7 @@ class Phase1_DurteView : public engine::Layer {
   // Touch start.
   bool pressLevelButton();
   void pickTool();
-  bool tryPick(int tool);
+  void pick(int tool, void (Phase1_DurteView::*own)());
   void pickDress();
   void pickBrush();
   void pickGlass();
