@@ -6,6 +6,7 @@
 #include "engine/director/scheduler.h"
 #include "engine/director/transition_scene.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ void Director::replaceScene(Scene* scene) {
     return;
   }
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Replace, scene};
     return;
   }
   sendCleanupToScene_ = true;
@@ -101,7 +102,7 @@ void Director::finishTransition(Scene* incoming) {
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Push, scene};
     return;
   }
   sendCleanupToScene_ = false;
@@ -110,6 +111,10 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Pop, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) {
     end();
     return;
@@ -120,6 +125,10 @@ void Director::popScene() {
 }
 
 void Director::popToRootScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::PopToRoot, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) return;
   // Scenes between the root and the top were exited when covered; clean them.
   while (sceneStack_.size() > 2) {
@@ -157,9 +166,25 @@ void Director::setNextScene() {
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
   }
-  if (waitingForTransition_ && !isTransitionRunning()) {
-    RefPtr<Scene> waiting = std::move(waitingForTransition_);
-    replaceScene(waiting.get());
+  if (waitingForTransition_ && !isTransitionRunning()) replayWaitingSwitch();
+}
+
+void Director::replayWaitingSwitch() {
+  const WaitingSwitch waiting = std::move(*waitingForTransition_);
+  waitingForTransition_.reset();
+  switch (waiting.kind) {
+    case SwitchKind::Replace:
+      replaceScene(waiting.scene.get());
+      break;
+    case SwitchKind::Push:
+      pushScene(waiting.scene.get());
+      break;
+    case SwitchKind::Pop:
+      popScene();
+      break;
+    case SwitchKind::PopToRoot:
+      popToRootScene();
+      break;
   }
 }
 
@@ -196,7 +221,12 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
   }
   if (nextScene_) setNextScene();
-  if (view_ && runningScene_) view_->renderFrame(runningScene_.get());
+  if (view_ && runningScene_) {
+    Scene& scene = *runningScene_;
+    view_->renderFrame([&scene](Renderer& renderer) {
+      DrawOrder::draw(scene, renderer, AffineTransform::identity());
+    });
+  }
   AutoreleasePool::instance().drain();
   ++totalFrames_;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/director/task_queue.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
@@ -44,8 +45,9 @@ class Director {
 
   // --- scenes -----------------------------------------------------------
   void runWithScene(Scene* scene);
-  // The switch happens at the start of the next frame. A replace asked while
-  // a transition plays waits for the transition's end (the last ask wins).
+  // The switch happens at the start of the next frame. A switch asked while
+  // a transition plays waits for the transition's end and is then done as
+  // asked (the last ask wins).
   void replaceScene(Scene* scene);
   void pushScene(Scene* scene);
   void popScene();
@@ -79,12 +81,21 @@ class Director {
   void finishTransition(Scene* incoming);
   void shutdown();
   bool isTransitionRunning() const;
+  void replayWaitingSwitch();
+
+  // A switch asked while a transition plays, kept with its kind so a push
+  // stays a push.
+  enum class SwitchKind { Replace, Push, Pop, PopToRoot };
+  struct WaitingSwitch {
+    SwitchKind kind;
+    RefPtr<Scene> scene;
+  };
 
   RefPtr<View> view_;
   std::vector<RefPtr<Scene>> sceneStack_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
-  RefPtr<Scene> waitingForTransition_;
+  std::optional<WaitingSwitch> waitingForTransition_;
   bool sendCleanupToScene_ = false;
   bool purgePending_ = false;
   bool ended_ = false;

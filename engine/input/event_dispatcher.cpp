@@ -4,25 +4,12 @@
 #include <unordered_map>
 
 #include "engine/director/director.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
-namespace {
-
-// Numbers every node of the tree in draw order (children below zero first,
-// then the node, then the rest).
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-  node->sortAllChildren();
-  const auto& children = node->getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-    numberInDrawOrder(children[i], order);
-  order.emplace(node, order.size());
-  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   auto* listener = new EventListenerTouchOneByOne();
@@ -96,7 +83,7 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
 std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
   std::unordered_map<const Node*, size_t> drawOrder;
   if (Scene* scene = Director::getInstance()->getRunningScene())
-    numberInDrawOrder(scene, drawOrder);
+    for (Node* node : DrawOrder::list(*scene)) drawOrder.emplace(node, drawOrder.size());
 
   std::vector<EventListener*> early, graph, late;
   for (const auto& listener : listeners_) {
@@ -122,10 +109,24 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kin
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
-  if (!enabled_ || touches.empty()) return;
+  if (touches.empty()) return;
+  if (!enabled_) {
+    // Dropped, but a finger that lifts meanwhile gives up its claims: a later
+    // touch with the same id must not inherit them.
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) retireClaims(touches);
+    return;
+  }
   std::vector<Touch*> remaining = touches;
   dispatchOneByOne(phase, remaining);
   if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining);
+}
+
+void EventDispatcher::retireClaims(const std::vector<Touch*>& touches) {
+  for (auto& base : listeners_) {
+    if (base->kind() != EventListener::Kind::TouchOneByOne) continue;
+    auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
+    for (const Touch* touch : touches) std::erase(listener->claimed_, touch->getId());
+  }
 }
 
 void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches) {
@@ -147,6 +148,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& to
           continue;
         }
         listener->claimed_.push_back(touch->getId());
+        ++touchesTaken_;
       } else {
         if (!listener->hasClaimed(touch->getId())) continue;
         if (ending) std::erase(listener->claimed_, touch->getId());
@@ -179,7 +181,10 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
                     : phase == TouchPhase::Moved ? listener->onTouchesMoved
                     : phase == TouchPhase::Ended ? listener->onTouchesEnded
                                                  : listener->onTouchesCancelled;
-    if (handler) handler(touches, &event);
+    if (handler) {
+      handler(touches, &event);
+      if (phase == TouchPhase::Began) touchesTaken_ += touches.size();
+    }
     if (event.isStopped()) break;
   }
 }

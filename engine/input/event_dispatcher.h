@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -15,7 +16,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // negative fixed priority, then scene-graph listeners in reverse draw order,
 // then the other fixed priorities. Scene-graph listeners hear only while their
 // node runs in the running scene. The global switch drops every event while
-// off (transitions and leaving presses use it).
+// off (transitions and leaving presses use it); a touch that ends while it is
+// off still loses its claims, and a claimed touch still down when it comes
+// back on gets its moves and end again.
 class EventDispatcher {
  public:
   EventDispatcher();
@@ -37,14 +40,21 @@ class EventDispatcher {
   void dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches);
   void dispatchKey(KeyCode key, bool pressed);
 
+  // Touches that began and reached a listener which took them (a one-by-one
+  // claim or an all-at-once handler), since the dispatcher was made: a scene
+  // that still answers the player raises it.
+  uint64_t touchesTaken() const { return touchesTaken_; }
+
  private:
   std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
   bool isListening(const EventListener* listener) const;
+  void retireClaims(const std::vector<Touch*>& touches);
   void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches);
   void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
 
   std::vector<RefPtr<EventListener>> listeners_;
   bool enabled_ = true;
+  uint64_t touchesTaken_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/director/director.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 #include "engine/render/font_library.h"
 #include "engine/render/text_image.h"
 #include "engine/render/texture.h"

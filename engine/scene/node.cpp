@@ -9,6 +9,7 @@
 #include "engine/director/director.h"
 #include "engine/director/scheduler.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_order.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ Node::~Node() {
     child->release();
   }
   children_.clear();
+  if (globalZOrder_ != 0) DrawOrder::noteChange(globalZOrder_, 0);
   if (Director* director = Director::peekInstance()) {
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -149,6 +151,13 @@ void Node::setLocalZOrder(int z) {
   } else {
     localZOrder_ = z;
   }
+}
+
+void Node::setGlobalZOrder(float z) {
+  if (!std::isfinite(z)) z = 0;
+  if (z == globalZOrder_) return;
+  DrawOrder::noteChange(globalZOrder_, z);
+  globalZOrder_ = z;
 }
 
 void Node::sortAllChildren() {
@@ -435,7 +444,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
     children_[i]->visit(renderer, toWorld);
-  draw(renderer, toWorld);
+  if (DrawOrder::drawsNow(globalZOrder_)) draw(renderer, toWorld);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

@@ -78,7 +78,9 @@ class Node : public Ref {
 
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
-  void setGlobalZOrder(float z) { globalZOrder_ = z; }
+  // Non-zero: the node draws (and hears touches) with every node of the same
+  // global order, above lower orders, wherever it sits in the tree.
+  void setGlobalZOrder(float z);
   float getGlobalZOrder() const { return globalZOrder_; }
   void setTag(int tag) { tag_ = tag; }
   int getTag() const { return tag_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/log.h"
 
@@ -98,8 +99,11 @@ bool readParticleConfig(const ValueMap& dictionary, ParticleConfig& config, std:
   config.angleVar = in.number("angleVariance");
   config.life = std::max(0.0f, in.number("particleLifespan"));
   config.lifeVar = in.number("particleLifespanVariance");
-  config.emissionRate =
-      config.life > 0 ? static_cast<float>(config.maxParticles) / config.life : 0.0f;
+  // A whole system's worth per lifespan. Designer files often give a mean life
+  // of 0 with a variance: the rate is then unbounded, so the system fills up to
+  // its maximum at once and refills as its particles die.
+  config.emissionRate = config.life > 0 ? static_cast<float>(config.maxParticles) / config.life
+                                        : std::numeric_limits<float>::infinity();
 
   config.startSize = in.number("startParticleSize");
   config.startSizeVar = in.number("startParticleSizeVariance");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct CatalogScene {
   std::function<engine::Scene*()> create;  // empty: the scene the game starts on
   uint32_t seed;                           // for the random play on it
 };
+
+// Test names and failure messages show the scene by its name.
+inline void PrintTo(const CatalogScene& scene, std::ostream* out) {
+  *out << scene.name << " (seed " << scene.seed << ")";
+}
 
 // Every scene of the game: the game from its launch, the shell's screens
 // (splash, home, level selection, loading, the story, the rating screen),

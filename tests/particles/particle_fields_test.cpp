@@ -256,9 +256,9 @@ TEST_F(ParticleFieldsTest, UnusableNumbersFallBackToDefaults) {
   ParticleSystem* system = addSystem(burstDictionary(
       {{"blendFuncSource", -3}, {"blendFuncDestination", 99999}, {"particleLifespan", 0.0}}));
   EXPECT_EQ(system->getBlendFunc(), BlendFunc::straightAlpha());
-  EXPECT_FLOAT_EQ(system->getEmissionRate(), 0) << "no division by a zero life";
+  EXPECT_TRUE(std::isinf(system->getEmissionRate())) << "a zero life is an unbounded rate, not NaN";
   runFor(0.5f);
-  EXPECT_EQ(system->getParticleCount(), 0u);
+  EXPECT_EQ(system->getParticleCount(), 0u) << "particles born without a life die at once";
 }
 
 TEST_F(ParticleFieldsTest, RunTimeSettersTakeEffectOnTheNextBirths) {
