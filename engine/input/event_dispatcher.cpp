@@ -107,10 +107,24 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kin
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
-  if (!enabled_ || touches.empty()) return;
+  if (touches.empty()) return;
+  if (!enabled_) {
+    // Dropped, but a finger that lifts meanwhile gives up its claims: a later
+    // touch with the same id must not inherit them.
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) retireClaims(touches);
+    return;
+  }
   std::vector<Touch*> remaining = touches;
   dispatchOneByOne(phase, remaining);
   if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining);
+}
+
+void EventDispatcher::retireClaims(const std::vector<Touch*>& touches) {
+  for (auto& base : listeners_) {
+    if (base->kind() != EventListener::Kind::TouchOneByOne) continue;
+    auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
+    for (const Touch* touch : touches) std::erase(listener->claimed_, touch->getId());
+  }
 }
 
 void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches) {

@@ -16,7 +16,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // negative fixed priority, then scene-graph listeners in reverse draw order of its scene,
 // then the other fixed priorities. Scene-graph listeners hear only while their
 // node runs in the running scene. The global switch drops every event while
-// off (transitions and leaving presses use it).
+// off (transitions and leaving presses use it); a touch that ends while it is
+// off still loses its claims, and a claimed touch still down when it comes
+// back on gets its moves and end again.
 class EventDispatcher {
  public:
   EventDispatcher();
@@ -51,6 +53,7 @@ class EventDispatcher {
  private:
   std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
   bool isListening(const EventListener* listener) const;
+  void retireClaims(const std::vector<Touch*>& touches);
   void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches);
   void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
 

@@ -141,6 +141,45 @@ TEST_F(EventDispatcherTest, GlobalSwitchDropsEverythingWhileOff) {
   EXPECT_EQ(log_.size(), 3u);
 }
 
+// A touch that ends while input is off leaves no claim behind for the next
+// touch with its id; one claimed before the switch and still down when input
+// returns goes on getting its moves and its end.
+TEST_F(EventDispatcherTest, SwitchOffRetiresEndedClaimsAndKeepsHeldOnes) {
+  auto* listener = listen(addNode(scene_, 0), "n", true, false);
+  Touch lifted(1, {10, 10});
+  dispatcher().dispatchTouches(TouchPhase::Began, {&lifted});
+  Touch held(2, {20, 20});
+  dispatcher().dispatchTouches(TouchPhase::Began, {&held});
+  dispatcher().setEnabled(false);
+  lifted.moveTo({11, 11});
+  dispatcher().dispatchTouches(TouchPhase::Moved, {&lifted});
+  dispatcher().dispatchTouches(TouchPhase::Ended, {&lifted});
+  held.moveTo({21, 21});
+  dispatcher().dispatchTouches(TouchPhase::Moved, {&held});
+  EXPECT_EQ(log_, (std::vector<std::string>{"n.began", "n.began"}));
+  EXPECT_FALSE(listener->hasClaimed(1));
+  EXPECT_TRUE(listener->hasClaimed(2));
+
+  dispatcher().setEnabled(true);
+  // The lifted finger's id comes back as a touch the listener refuses: no
+  // stale claim hands it the moves.
+  listener->onTouchBegan = [this](Touch*, Event*) {
+    log_.push_back("n.refused");
+    return false;
+  };
+  Touch again(1, {30, 30});
+  dispatcher().dispatchTouches(TouchPhase::Began, {&again});
+  again.moveTo({31, 31});
+  dispatcher().dispatchTouches(TouchPhase::Moved, {&again});
+  dispatcher().dispatchTouches(TouchPhase::Ended, {&again});
+  held.moveTo({22, 22});
+  dispatcher().dispatchTouches(TouchPhase::Moved, {&held});
+  dispatcher().dispatchTouches(TouchPhase::Ended, {&held});
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"n.began", "n.began", "n.refused", "n.moved", "n.ended"}));
+  EXPECT_FALSE(listener->hasClaimed(2));
+}
+
 TEST_F(EventDispatcherTest, DisabledListenerAndListenerOfNodeOutOfSceneAreSilent) {
   auto* disabled = listen(addNode(scene_, 0), "disabled", true, false);
   disabled->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "scene_catalog.h"
 
+#include "activities/cleaning/phase2_second_view.h"
 #include "activities/level_routes.h"
 #include "game_state/globals.h"
 #include "shell/email_popup.h"
@@ -40,6 +41,8 @@ std::vector<CatalogScene> sceneCatalog() {
     if (shell::SceneFactory factory = shell::levelRoute(level))
       scenes.push_back({"Level" + std::to_string(level), factory, uint32_t(100 + level)});
   }
+  // The clean-up's second phase follows its first and has no route of its own.
+  scenes.push_back({"Level5_second_view", &second_view::scene, 150});
   for (int design = 1; design <= shell::kHairstyleDesigns; ++design) {
     if (shell::SceneFactory factory = shell::hairstyleRoute(design))
       scenes.push_back({"HairDesign" + std::to_string(design), factory, uint32_t(200 + design)});

@@ -1,0 +1,107 @@
+#include "activities/cleaning/face_rig.h"
+
+#include "activities/cleaning/cleanup_common.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "toolkit/sprite_helpers.h"
+
+namespace {
+
+constexpr int kPartsZ = 5;
+constexpr float kBreathEvery = 5;
+constexpr float kHalfBreath = 2;
+constexpr float kBreathRise = 3;
+constexpr float kBreathScaleY = 1.01f;
+constexpr float kBlinkEvery = 3;
+constexpr engine::Vec2 kBrowLow{383, 890};
+constexpr engine::Vec2 kBrowHigh{383, 892};
+constexpr const char* kBreathKey = "Character_Breathing";
+constexpr const char* kBlinkKey = "BlinkingEyeExpression";
+
+}  // namespace
+
+Character* Character::create() {
+  return engine::createInitialized<Character>();
+}
+
+bool Character::init() {
+  if (!Layer::init()) return false;
+  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  auto backKey = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+  keypadListener_ = engine::EventListenerKeyboard::create();
+  keypadListener_->onKeyReleased = backKey;
+  dispatcher->addEventListenerWithSceneGraphPriority(keypadListener_.get(), this);
+
+  parts_ = engine::Layer::create();
+  addChild(parts_, kPartsZ);
+  body_ = createSprite(parts_, "dressup_character_body.png", {348, 568}, 3);
+  shadow_ = createSprite(parts_, "dressup_character_shadow.png", {389, 222}, 2);
+  frontHair_ = createSprite(parts_, "dressup_char_hair_front1.png", {372, 820}, 6);
+  photoHairLeft_ = createSprite(parts_, "photohair_1.png", {295, 793}, 2);
+  photoHairRight_ = createSprite(parts_, "photohair_2.png", {450, 811}, 2);
+  eyebrow_ = createSprite(parts_, cleanup::kNormalFace.eyebrow, kBrowLow, 5);
+  face_ = createSprite(parts_, cleanup::kSadFace.face, {384, 850}, 4);
+  eyeWhite_ = createSprite(parts_, "dressup_char_white_part_L.png", {382, 880}, 3);
+  eyeball_ = createSprite(parts_, "dressup_char_eyeball_L.png", {383, 879}, 3);
+  eyelid_ = createSprite(parts_, cleanup::kEyeOpen, {383, 879}, 4);
+  photoHairLeft_->setVisible(false);
+  photoHairRight_->setVisible(false);
+
+  schedule([this](float) { Character_Breathing(); }, kBreathKey, kBreathEvery);
+  BlinkingEyeExpression();
+
+  keyListener_ = engine::EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = backKey;
+  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_->setEnabled(false);
+  scheduleOnce([this](float) { EnableKeyBack(); }, 1, "EnableKeyBack");
+
+  // The owner's listener handles the touches; this one only hears them.
+  touchListener_ = engine::EventListenerTouchOneByOne::create();
+  touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  return true;
+}
+
+void Character::Character_Breathing() {
+  parts_->runAction(engine::Sequence::create(
+      engine::Spawn::create(engine::MoveBy::create(kHalfBreath, {0, kBreathRise}),
+                            engine::ScaleTo::create(kHalfBreath, 1, kBreathScaleY)),
+      engine::Spawn::create(engine::MoveBy::create(kHalfBreath, {0, -kBreathRise}),
+                            engine::ScaleTo::create(kHalfBreath, 1, 1))));
+}
+
+void Character::BlinkingEyeExpression() {
+  blink_ = cleanup::blinkEyelid(eyelid_);
+  eyebrow_->runAction(engine::Sequence::create(engine::MoveTo::create(0.1, kBrowLow),
+                                               engine::DelayTime::create(0.01),
+                                               engine::MoveTo::create(0.1, kBrowHigh)));
+  schedule([this](float) { BlinkingEyeExpression(); }, kBlinkKey, kBlinkEvery);
+}
+
+void Character::EyeClose() {
+  unschedule(kBlinkKey);
+  cleanup::showPicture(eyelid_, cleanup::kEyeClosed);
+}
+
+void Character::sad_expression() {
+  cleanup::showExpression(face_, eyebrow_, cleanup::kSadFace);
+}
+
+void Character::normal_expression() {
+  cleanup::showExpression(face_, eyebrow_, cleanup::kNormalFace);
+}
+
+void Character::final_happy() {
+  cleanup::showExpression(face_, eyebrow_, cleanup::kFinalHappyFace);
+}
+
+void Character::EnableKeyBack() {
+  keyListener_->setEnabled(true);
+}
+
+void Character::onKeyReleased(engine::KeyCode key, engine::Event* /*event*/) {
+  if (key == engine::KeyCode::Back) engine::AudioEngine::getInstance()->stopAllEffects();
+}
