@@ -103,6 +103,7 @@ HintAnimation* hint[kSpaHintSlots] = {};
 HintAnimation* DarkHint[kSpaRingSlots] = {};
 HintAnimation* hint_eyemask[kSpaRingSlots] = {};
 HintAnimation* hint_eyebrow[kSpaRingSlots] = {};
+int32_t WhichCharacter = 0;
 
 namespace {
 
@@ -185,4 +186,5 @@ void resetGameGlobals() {
   clearAll(DarkHint);
   clearAll(hint_eyemask);
   clearAll(hint_eyebrow);
+  WhichCharacter = 0;
 }

@@ -121,6 +121,7 @@ extern HintAnimation* hint[kSpaHintSlots];
 extern HintAnimation* DarkHint[kSpaRingSlots];
 extern HintAnimation* hint_eyemask[kSpaRingSlots];
 extern HintAnimation* hint_eyebrow[kSpaRingSlots];
+extern int32_t WhichCharacter;  // the face spa's heroine variant
 
 // Puts every global above back to its initial value (a fresh launch, or a test).
 void resetGameGlobals();

@@ -30,15 +30,26 @@ std::string_view trimmed(std::string_view text) {
 }
 
 template <typename Number>
-std::optional<Number> parseWhole(std::string_view text) {
+std::errc parseWholeInto(std::string_view text, Number& number) {
   text = trimmed(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  Number number{};
+  if (text.empty()) return std::errc::invalid_argument;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
+  // Out of range still reads the whole number; trailing text is never a number.
+  return end == text.data() + text.size() ? error : std::errc::invalid_argument;
+}
+
+template <typename Number>
+std::optional<Number> parseWhole(std::string_view text) {
+  Number number{};
+  if (parseWholeInto(text, number) != std::errc()) return std::nullopt;
   return number;
+}
+
+template <typename Number>
+bool outOfRange(std::string_view text) {
+  Number number{};
+  return parseWholeInto(text, number) == std::errc::result_out_of_range;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -65,6 +76,12 @@ std::optional<int64_t> parseInteger(std::string_view text) {
 }
 std::optional<double> parseReal(std::string_view text) {
   return parseWhole<double>(text);
+}
+bool isIntegerOutOfRange(std::string_view text) {
+  return outOfRange<int64_t>(text);
+}
+bool isRealOutOfRange(std::string_view text) {
+  return outOfRange<double>(text);
 }
 
 Value::Value() = default;

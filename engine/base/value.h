@@ -77,5 +77,9 @@ class Value {
 // "12abc" is not a number.
 std::optional<int64_t> parseInteger(std::string_view text);
 std::optional<double> parseReal(std::string_view text);
+// A well-formed number too large for its kind ("1e400" as a real, 23 digits
+// as an integer): what parseInteger or parseReal refused for its size alone.
+bool isIntegerOutOfRange(std::string_view text);
+bool isRealOutOfRange(std::string_view text);
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/director/scheduler.h"
 #include "engine/director/transition_scene.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -37,24 +39,34 @@ void Director::resetInstance() {
   gInstance = nullptr;
   delete old;
   AutoreleasePool::instance().drain();
+  World::startAnother();
 }
 
-Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+Director::Director() : world_(World::current()) {}
 
 Director::~Director() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+Scheduler* Director::getScheduler() const {
+  return &world_->scheduler();
+}
+
+ActionManager* Director::getActionManager() const {
+  return &world_->actionManager();
+}
+
+EventDispatcher* Director::getEventDispatcher() const {
+  return &world_->eventDispatcher();
+}
+
 void Director::setView(View* view) {
   view_ = view;
+  world_->setView(view);
 }
 
 Size Director::getWinSize() const {
-  if (!view_) return {768, 1024};
-  return view_->getDesignResolutionSize();
+  return world_->winSize();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -84,7 +96,7 @@ void Director::replaceScene(Scene* scene) {
     return;
   }
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Replace, scene};
     return;
   }
   sendCleanupToScene_ = true;
@@ -101,7 +113,7 @@ void Director::finishTransition(Scene* incoming) {
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
   if (isTransitionRunning()) {
-    waitingForTransition_ = scene;
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Push, scene};
     return;
   }
   sendCleanupToScene_ = false;
@@ -110,6 +122,10 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::Pop, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) {
     end();
     return;
@@ -120,6 +136,10 @@ void Director::popScene() {
 }
 
 void Director::popToRootScene() {
+  if (isTransitionRunning()) {
+    waitingForTransition_ = WaitingSwitch{SwitchKind::PopToRoot, nullptr};
+    return;
+  }
   if (sceneStack_.size() <= 1) return;
   // Scenes between the root and the top were exited when covered; clean them.
   while (sceneStack_.size() > 2) {
@@ -152,14 +172,31 @@ void Director::setNextScene() {
     if (sendCleanupToScene_) previous->cleanup();
   }
   runningScene_ = next;
+  getEventDispatcher()->setScene(runningScene_.get());
   // A transition has already entered its incoming scene.
   if (!previousIsTransition && runningScene_) {
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
   }
-  if (waitingForTransition_ && !isTransitionRunning()) {
-    RefPtr<Scene> waiting = std::move(waitingForTransition_);
-    replaceScene(waiting.get());
+  if (waitingForTransition_ && !isTransitionRunning()) replayWaitingSwitch();
+}
+
+void Director::replayWaitingSwitch() {
+  const WaitingSwitch waiting = std::move(*waitingForTransition_);
+  waitingForTransition_.reset();
+  switch (waiting.kind) {
+    case SwitchKind::Replace:
+      replaceScene(waiting.scene.get());
+      break;
+    case SwitchKind::Push:
+      pushScene(waiting.scene.get());
+      break;
+    case SwitchKind::Pop:
+      popScene();
+      break;
+    case SwitchKind::PopToRoot:
+      popToRootScene();
+      break;
   }
 }
 
@@ -171,14 +208,15 @@ void Director::shutdown() {
     runningScene_->cleanup();
   }
   runningScene_.reset();
+  getEventDispatcher()->setScene(nullptr);
   nextScene_.reset();
   waitingForTransition_.reset();
   for (auto& scene : sceneStack_) scene->cleanup();
   sceneStack_.clear();
-  actionManager_->removeAllActions();
-  scheduler_->unscheduleAll();
-  eventDispatcher_->removeAllEventListeners();
-  eventDispatcher_->setEnabled(true);
+  getActionManager()->removeAllActions();
+  getScheduler()->unscheduleAll();
+  getEventDispatcher()->removeAllEventListeners();
+  getEventDispatcher()->setEnabled(true);
   ended_ = true;
 }
 
@@ -191,12 +229,17 @@ void Director::mainLoop(float dt) {
   }
   deltaTime_ = dt;
   if (!paused_) {
-    actionManager_->update(dt);
-    scheduler_->update(dt);
+    getActionManager()->update(dt);
+    getScheduler()->update(dt);
     totalTime_ += dt;
   }
   if (nextScene_) setNextScene();
-  if (view_ && runningScene_) view_->renderFrame(runningScene_.get());
+  if (view_ && runningScene_) {
+    Scene& scene = *runningScene_;
+    view_->renderFrame([&scene](Renderer& renderer) {
+      DrawOrder::draw(scene, renderer, AffineTransform::identity());
+    });
+  }
   AutoreleasePool::instance().drain();
   ++totalFrames_;
 }

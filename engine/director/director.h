@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/director/task_queue.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class Scheduler;
 class ActionManager;
 class EventDispatcher;
 class TransitionScene;
+class World;
 
 // Runs the frame loop and the scene stack. Time comes from outside: each
 // mainLoop(dt) is one frame (headless runs pass exactly 1/60 s), so nothing
@@ -44,8 +46,9 @@ class Director {
 
   // --- scenes -----------------------------------------------------------
   void runWithScene(Scene* scene);
-  // The switch happens at the start of the next frame. A replace asked while
-  // a transition plays waits for the transition's end (the last ask wins).
+  // The switch happens at the start of the next frame. A switch asked while
+  // a transition plays waits for the transition's end and is then done as
+  // asked (the last ask wins).
   void replaceScene(Scene* scene);
   void pushScene(Scene* scene);
   void popScene();
@@ -66,9 +69,11 @@ class Director {
   double getTotalTime() const { return totalTime_; }
   float getDeltaTime() const { return deltaTime_; }
 
-  Scheduler* getScheduler() const { return scheduler_.get(); }
-  ActionManager* getActionManager() const { return actionManager_.get(); }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  // The managers of the world the director drives.
+  Scheduler* getScheduler() const;
+  ActionManager* getActionManager() const;
+  EventDispatcher* getEventDispatcher() const;
+  World* getWorld() const { return world_.get(); }
   TaskQueue& getTaskQueue() { return tasks_; }
 
  private:
@@ -79,12 +84,21 @@ class Director {
   void finishTransition(Scene* incoming);
   void shutdown();
   bool isTransitionRunning() const;
+  void replayWaitingSwitch();
+
+  // A switch asked while a transition plays, kept with its kind so a push
+  // stays a push.
+  enum class SwitchKind { Replace, Push, Pop, PopToRoot };
+  struct WaitingSwitch {
+    SwitchKind kind;
+    RefPtr<Scene> scene;
+  };
 
   RefPtr<View> view_;
   std::vector<RefPtr<Scene>> sceneStack_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
-  RefPtr<Scene> waitingForTransition_;
+  std::optional<WaitingSwitch> waitingForTransition_;
   bool sendCleanupToScene_ = false;
   bool purgePending_ = false;
   bool ended_ = false;
@@ -95,9 +109,7 @@ class Director {
   double totalTime_ = 0;
   float deltaTime_ = 0;
 
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<ActionManager> actionManager_;
-  std::unique_ptr<EventDispatcher> eventDispatcher_;
+  RefPtr<World> world_;
   TaskQueue tasks_;
 };
 

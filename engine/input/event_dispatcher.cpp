@@ -3,26 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/director/director.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
-namespace {
-
-// Numbers every node of the tree in draw order (children below zero first,
-// then the node, then the rest).
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-  node->sortAllChildren();
-  const auto& children = node->getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-    numberInDrawOrder(children[i], order);
-  order.emplace(node, order.size());
-  for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   auto* listener = new EventListenerTouchOneByOne();
@@ -95,8 +80,8 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
   std::unordered_map<const Node*, size_t> drawOrder;
-  if (Scene* scene = Director::getInstance()->getRunningScene())
-    numberInDrawOrder(scene, drawOrder);
+  if (scene_)
+    for (Node* node : DrawOrder::list(*scene_)) drawOrder.emplace(node, drawOrder.size());
 
   std::vector<EventListener*> early, graph, late;
   for (const auto& listener : listeners_) {

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/base64.h"
 #include "engine/base/log.h"
@@ -22,6 +23,8 @@ struct ParseError {
 
 class Reader {
  public:
+  explicit Reader(std::string sourceName) : sourceName_(std::move(sourceName)) {}
+
   std::optional<Value> read(pugi::xml_node node, int depth) {
     if (depth > kMaxDepth) return fail("nesting too deep");
     std::string_view name = node.name();
@@ -55,6 +58,13 @@ class Reader {
       while (value && value.type() != pugi::node_element) value = value.next_sibling();
       if (!value) return fail("key \"" + std::string(key.text().get()) + "\" has no value");
       std::optional<Value> parsed = read(value, depth + 1);
+      if (!parsed && std::exchange(tooLarge_, false)) {
+        log::warning(kTag, "%s: key \"%s\" dropped: %s", sourceName_.c_str(), key.text().get(),
+                     reason_.c_str());
+        reason_.clear();
+        key = value;
+        continue;
+      }
       if (!parsed) return std::nullopt;
       map.insert_or_assign(key.text().get(), std::move(*parsed));
       key = value;
@@ -75,14 +85,24 @@ class Reader {
 
   std::optional<Value> readInteger(pugi::xml_node node) {
     std::optional<int64_t> number = parseInteger(node.text().get());
-    if (!number) return fail("bad integer \"" + std::string(node.text().get()) + "\"");
-    return Value(*number);
+    if (number) return Value(*number);
+    if (isIntegerOutOfRange(node.text().get())) return tooLarge(node);
+    return fail("bad integer \"" + std::string(node.text().get()) + "\"");
   }
 
   std::optional<Value> readReal(pugi::xml_node node) {
     std::optional<double> number = parseReal(node.text().get());
-    if (!number) return fail("bad real \"" + std::string(node.text().get()) + "\"");
-    return Value(*number);
+    if (number) return Value(*number);
+    if (isRealOutOfRange(node.text().get())) return tooLarge(node);
+    return fail("bad real \"" + std::string(node.text().get()) + "\"");
+  }
+
+  // A well-formed number beyond its kind's range: the nearest dictionary drops
+  // the key that holds it (a number, or an array with it) and keeps the rest;
+  // with no dictionary above it, it fails the file like any bad number.
+  std::optional<Value> tooLarge(pugi::xml_node node) {
+    tooLarge_ = true;
+    return fail(std::string("<") + node.name() + "> out of range \"" + node.text().get() + "\"");
   }
 
   std::optional<Value> readData(pugi::xml_node node) {
@@ -91,7 +111,9 @@ class Reader {
     return Value(std::move(*bytes));
   }
 
+  std::string sourceName_;
   std::string reason_;
+  bool tooLarge_ = false;  // the last failure was a number out of range
 };
 
 std::optional<Value> parseRoot(std::string_view xml, const std::string& sourceName) {
@@ -114,7 +136,7 @@ std::optional<Value> parseRoot(std::string_view xml, const std::string& sourceNa
     log::error(kTag, "%s holds an empty <plist>", sourceName.c_str());
     return std::nullopt;
   }
-  Reader reader;
+  Reader reader(sourceName);
   std::optional<Value> value = reader.read(root, 0);
   if (!value) log::error(kTag, "%s is malformed: %s", sourceName.c_str(), reader.reason().c_str());
   return value;

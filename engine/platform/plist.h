@@ -11,7 +11,9 @@ namespace engine {
 // XML property lists: dict, array, string, integer, real, true, false, data
 // (base64, read as bytes) and date (kept as its text). A file is read whole or
 // not at all: anything malformed logs one error (tag "Plist", with the file
-// name) and gives nullopt.
+// name) and gives nullopt. The one exception is a well-formed number too large
+// for its kind (a real of 1e400, a 23-digit integer): the key that holds it is
+// dropped with a warning and every other key is kept.
 //
 // The file forms take an asset name or an absolute path.
 std::optional<ValueMap> readPlistDictionary(const std::string& filename);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,7 @@ void SettingsStore::ensureLoaded() {
 }
 
 void SettingsStore::load() {
+  removeTornWrites();
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     if (errno != ENOENT) {
@@ -72,7 +74,12 @@ void SettingsStore::load() {
     return;
   }
   std::optional<ValueMap> values;
-  if (S_ISREG(info.st_mode)) values = readPlistDictionary(path_);
+  if (S_ISREG(info.st_mode) && info.st_size > kMaxFileBytes) {
+    log::error(kTag, "%s holds %lld bytes, more than a settings file ever does", path_.c_str(),
+               static_cast<long long>(info.st_size));
+  } else if (S_ISREG(info.st_mode)) {
+    values = readPlistDictionary(path_);
+  }
   if (values) {
     values_ = std::move(*values);
     return;
@@ -80,8 +87,22 @@ void SettingsStore::load() {
   readOnly_ = !moveAside();
 }
 
+// An atomic write goes through "settings.plist.tmp-XXXXXX"; one that was
+// killed half-way leaves that file, which nothing else will ever remove.
+void SettingsStore::removeTornWrites() const {
+  const std::filesystem::path settings(path_);
+  const std::string prefix = settings.filename().string() + ".tmp-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(error)) continue;
+    if (std::filesystem::remove(entry.path(), error))
+      log::info(kTag, "removed %s, left by an interrupted write", entry.path().c_str());
+  }
+}
+
 bool SettingsStore::moveAside() {
-  for (int n = 1; n < 10000; ++n) {
+  for (int n = 1; n <= kMaxRescues; ++n) {
     std::string aside = path_ + ".corrupt-" + std::to_string(n);
     if (renameNoReplace(path_, aside)) {
       log::error(kTag, "the settings file %s could not be read; moved it to %s and starting empty",

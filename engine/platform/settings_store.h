@@ -10,11 +10,17 @@ namespace engine {
 // The app's persistent key-value settings, kept as a plist ("settings.plist")
 // in the writable folder. Read lazily on first use; written only by flush(),
 // atomically. A file that cannot be read is moved aside (never overwritten) and
-// the store starts empty. A get of another kind than was set converts the way
-// Value does; a missing key gives the default.
+// the store starts empty; so is a file larger than any settings file could be.
+// A value too large for its kind drops just its key. Temporary files a killed
+// write left behind are removed at load. A get of another kind than was set
+// converts the way Value does; a missing key gives the default.
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.plist";
+  // Larger than this, the file is not a settings file (it would take minutes to read).
+  static constexpr long long kMaxFileBytes = 4 << 20;
+  // Rescued files are named "settings.plist.corrupt-1" up to this number.
+  static constexpr int kMaxRescues = 9999;
 
   static SettingsStore* getInstance();
   // Drops unflushed changes; the next use reads the file from the writable
@@ -44,6 +50,7 @@ class SettingsStore {
   SettingsStore();
   void ensureLoaded();
   void load();
+  void removeTornWrites() const;
   bool moveAside();
   // Null when the key is absent.
   Value lookup(const std::string& key);

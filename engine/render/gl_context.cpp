@@ -5,9 +5,17 @@
 #include <GLES2/gl2.h>
 
 #include "engine/base/log.h"
+#include "engine/render/png_codec.h"
 
 namespace engine {
 namespace {
+
+// Images larger than the context can hold as a texture are refused at decoding.
+void limitImagesToTextureSize() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  if (side > 0) setMaxDecodedImageSide(side);
+}
 
 struct HeadlessState {
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -71,6 +79,7 @@ bool createHeadless(HeadlessState& state) {
   }
   log::info("GLContext", "headless GL ES 2 context on EGL %d.%d: %s", major, minor,
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  limitImagesToTextureSize();
   return true;
 }
 
@@ -93,6 +102,7 @@ bool GLContext::makeHeadlessCurrent() {
 
 void GLContext::setExternalContextCurrent(bool current) {
   gExternalCurrent = current;
+  if (current) limitImagesToTextureSize();
 }
 
 bool GLContext::hasCurrent() {

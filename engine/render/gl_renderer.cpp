@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/render/gl_context.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -177,12 +176,6 @@ void GLRenderer::applyStencil(int layer) const {
 const RenderTarget& GLRenderer::currentTarget() const {
   static const RenderTarget none;
   return targets_.empty() ? none : targets_.back();
-}
-
-void GLRenderer::visit(Node* node) {
-  if (!node) return;
-  const Node* parent = node->getParent();
-  node->visit(*this, parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
 }
 
 void GLRenderer::setProgramStateOverride(ProgramState* state) {

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class Node;
-
 // Where draws land: a framebuffer, the pixel rect of it to fill, and the
 // projection from world space to that rect.
 struct RenderTarget {
@@ -61,10 +59,6 @@ class GLRenderer : public Renderer {
   // While set, geometry draws with this state instead of its own (stencils).
   void setProgramStateOverride(ProgramState* state);
   ProgramState* getProgramStateOverride() const { return override_.get(); }
-
-  // Draws a node where the scene would: with its parent's world transform
-  // (render textures draw arbitrary nodes this way).
-  void visit(Node* node);
 
   // The 1x1 white texture untextured geometry draws with.
   Texture2D* whiteTexture();

@@ -9,11 +9,10 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/png_codec.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 
-void GLView::renderFrame(Node* scene) {
+void GLView::renderFrame(const FrameDrawing& draw) {
   makeCurrent();
   if (!GLContext::hasCurrent()) return;
   GLRenderer& renderer = GLRenderer::getInstance();
@@ -29,7 +28,7 @@ void GLView::renderFrame(Node* scene) {
   target.viewport = getViewportRect();
   target.projection = Mat4::ortho(0, designSize_.width, 0, designSize_.height);
   renderer.pushTarget(target);
-  if (scene) scene->visit(renderer, AffineTransform::identity());
+  if (draw) draw(renderer);
   renderer.popTarget();
   drawCallsLastFrame_ = renderer.drawCallsThisFrame();
   quadsLastFrame_ = renderer.quadsThisFrame();
@@ -60,10 +59,9 @@ std::vector<uint8_t> GLView::readPixels() {
 }
 
 bool GLView::saveScreenshot(const std::string& path, bool withAlpha) {
-  const std::vector<uint8_t> pixels = readPixels();
   std::string error;
-  if (!writePngFile(path, pixels.data(), static_cast<int>(frameSize_.width),
-                    static_cast<int>(frameSize_.height), withAlpha, error)) {
+  if (!writeFramebufferPng(path, readPixels(), static_cast<int>(frameSize_.width),
+                           static_cast<int>(frameSize_.height), withAlpha, error)) {
     log::error("GLView", "screenshot '%s' not written: %s", path.c_str(), error.c_str());
     return false;
   }

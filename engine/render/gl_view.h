@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
 // A view that draws with OpenGL ES 2: clears its framebuffer, maps the
-// design space onto the viewport and walks the scene into the renderer.
+// design space onto the viewport and hands the renderer to the frame's drawing.
 class GLView : public View {
  public:
-  void renderFrame(Node* scene) override;
+  void renderFrame(const FrameDrawing& draw) override;
 
   void setClearColor(const Color4F& color) { clearColor_ = color; }
   // The frame's pixels as RGBA8, first row at the top.

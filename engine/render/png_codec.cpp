@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,8 +15,46 @@ namespace {
 // Larger than any texture the game uses: a header claiming more is a broken
 // file, refused before gigabytes are allocated for it.
 constexpr png_uint_32 kMaxSide = 8192;
+// Deflate never shrinks data by more than about 1032 to 1, so a file whose
+// header promises more than that many times its size in pixel rows is lying.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+png_uint_32 largestSide() {
+  const int texture = maxDecodedImageSide();
+  return texture > 0 ? std::min(kMaxSide, static_cast<png_uint_32>(texture)) : kMaxSide;
+}
+
+// The bytes of the filtered rows the header promises (one filter byte a row).
+uint64_t promisedRowBytes(const png_image& png) {
+  const uint64_t bitsPerPixel = uint64_t(PNG_IMAGE_PIXEL_CHANNELS(png.format)) *
+                                (png.format & PNG_FORMAT_FLAG_LINEAR ? 16 : 8);
+  const uint64_t row = (uint64_t(png.width) * bitsPerPixel + 7) / 8 + 1;
+  return row * png.height;
+}
+
+int& maxSideSlot() {
+  static int side = 0;
+  return side;
+}
+
+void unpremultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (size_t c = 0; c < 3; ++c)
+      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+  }
+}
 
 }  // namespace
+
+void setMaxDecodedImageSide(int side) {
+  maxSideSlot() = side;
+}
+
+int maxDecodedImageSide() {
+  return maxSideSlot();
+}
 
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
   png_image png;
@@ -25,9 +64,16 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
     error = png.message;
     return false;
   }
-  if (png.width > kMaxSide || png.height > kMaxSide) {
+  const png_uint_32 side = largestSide();
+  if (png.width > side || png.height > side) {
     error = "image of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-            " pixels is larger than " + std::to_string(kMaxSide) + " on a side";
+            " pixels is larger than " + std::to_string(side) + " on a side";
+    png_image_free(&png);
+    return false;
+  }
+  if (promisedRowBytes(png) > uint64_t(bytes.size()) * kMaxDeflateRatio) {
+    error = "header promises " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+            " pixels, more than " + std::to_string(bytes.size()) + " bytes of data could hold";
     png_image_free(&png);
     return false;
   }
@@ -100,6 +146,12 @@ bool writePngFile(const std::string& path, const uint8_t* rgba, int width, int h
     return false;
   }
   return true;
+}
+
+bool writeFramebufferPng(const std::string& path, std::vector<uint8_t> premultipliedRgba, int width,
+                         int height, bool withAlpha, std::string& error) {
+  if (withAlpha) unpremultiply(premultipliedRgba);
+  return writePngFile(path, premultipliedRgba.data(), width, height, withAlpha, error);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// One node's use of a shared program: the uniform values it draws with and
+// One drawable's use of a shared program: the uniform values it draws with and
 // callbacks that upload a uniform at draw time. The renderer never merges
 // geometry drawn with different states or with changed values.
 class ProgramState : public Ref {

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/scene/draw_order.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,11 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   const Node* stencilParent = stencil_->getParent();
   const AffineTransform stencilSpace = stencilParent ? stencilParent->getNodeToWorldTransform()
                                                      : parentToWorld * getNodeToParentTransform();
-  stencil_->visit(renderer, stencilSpace);
+  {
+    // The clip holds in every pass that draws one of its children.
+    DrawOrder::Unfiltered whole;
+    stencil_->visit(renderer, stencilSpace);
+  }
   gl->setProgramStateOverride(previousOverride.get());
 
   gl->setStencilLayer(layer);

@@ -6,9 +6,10 @@
 
 #include "engine/actions/action.h"
 #include "engine/actions/action_manager.h"
-#include "engine/director/director.h"
 #include "engine/director/scheduler.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ uint64_t nextOrderOfArrival() {
 
 }  // namespace
 
-Node::Node() : orderOfArrival_(nextOrderOfArrival()) {}
+Node::Node() : world_(World::current()), orderOfArrival_(nextOrderOfArrival()) {}
 
 Node::~Node() {
   for (Node* child : children_) {
@@ -28,11 +29,10 @@ Node::~Node() {
     child->release();
   }
   children_.clear();
-  if (Director* director = Director::peekInstance()) {
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
-  }
+  if (globalZOrder_ != 0) DrawOrder::noteChange(globalZOrder_, 0);
+  world_->actionManager().removeAllActionsFromTarget(this);
+  world_->scheduler().unscheduleAllForTarget(this);
+  world_->eventDispatcher().removeEventListenersForTarget(this);
 }
 
 Node* Node::create() {
@@ -44,11 +44,15 @@ bool Node::init() {
 }
 
 Scheduler& Node::scheduler() const {
-  return *Director::getInstance()->getScheduler();
+  return world_->scheduler();
 }
 
 ActionManager& Node::actionManager() const {
-  return *Director::getInstance()->getActionManager();
+  return world_->actionManager();
+}
+
+EventDispatcher& Node::eventDispatcher() const {
+  return world_->eventDispatcher();
 }
 
 // --- hierarchy ------------------------------------------------------------
@@ -149,6 +153,13 @@ void Node::setLocalZOrder(int z) {
   } else {
     localZOrder_ = z;
   }
+}
+
+void Node::setGlobalZOrder(float z) {
+  if (!std::isfinite(z)) z = 0;
+  if (z == globalZOrder_) return;
+  DrawOrder::noteChange(globalZOrder_, z);
+  globalZOrder_ = z;
 }
 
 void Node::sortAllChildren() {
@@ -435,7 +446,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
     children_[i]->visit(renderer, toWorld);
-  draw(renderer, toWorld);
+  if (DrawOrder::drawsNow(globalZOrder_)) draw(renderer, toWorld);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

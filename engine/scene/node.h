@@ -16,6 +16,7 @@ class Renderer;
 class Scheduler;
 class ActionManager;
 class EventDispatcher;
+class World;
 
 // The scene-graph node: a transform, a colour, children in z order, and a
 // lifecycle driven by the director. Positions are in the parent's space, origin
@@ -78,7 +79,9 @@ class Node : public Ref {
 
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
-  void setGlobalZOrder(float z) { globalZOrder_ = z; }
+  // Non-zero: the node draws (and hears touches) with every node of the same
+  // global order, above lower orders, wherever it sits in the tree.
+  void setGlobalZOrder(float z);
   float getGlobalZOrder() const { return globalZOrder_; }
   void setTag(int tag) { tag_ = tag; }
   int getTag() const { return tag_; }
@@ -155,6 +158,10 @@ class Node : public Ref {
   virtual void pause();
   virtual void resume();
 
+  // The world the node joined when it was made: its actions, callbacks and
+  // listeners live in that world's managers.
+  World& getWorld() const { return *world_; }
+
   // --- drawing ----------------------------------------------------------
   // Draws the subtree: children with negative z, then the node, then the rest.
   virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
@@ -170,12 +177,15 @@ class Node : public Ref {
 
   Scheduler& scheduler() const;
   ActionManager& actionManager() const;
+  EventDispatcher& eventDispatcher() const;
 
   std::vector<Node*> children_;
   Node* parent_ = nullptr;
 
  private:
   void insertChild(Node* child, int z);
+
+  RefPtr<World> world_;
   void detachChild(Node* child, bool cleanup);
 
   Vec2 position_;

@@ -8,7 +8,7 @@
 #include "engine/base/inflate.h"
 #include "engine/base/log.h"
 #include "engine/render/asset_beside.h"
-#include "engine/render/png_codec.h"
+#include "engine/render/image_codec.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -18,20 +18,14 @@ constexpr const char* kTag = "Particles";
 // Far above any particle image (a 2048² RGBA PNG unpacks to well under this).
 constexpr size_t kMaxEmbeddedImageBytes = 32u << 20;
 
-bool startsWithPngSignature(const std::vector<uint8_t>& bytes) {
-  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  return bytes.size() >= sizeof kSignature &&
-         std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
-}
-
 std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::string& sourceName) {
   std::optional<std::vector<uint8_t>> bytes = decodeBase64(data);
   if (!bytes) {
     log::error(kTag, "%s: textureImageData is not base64", sourceName.c_str());
     return std::nullopt;
   }
-  // Some tools store the PNG itself rather than a compressed copy.
-  if (!startsWithPngSignature(*bytes)) {
+  // Some tools store the image itself rather than a compressed copy.
+  if (sniffImageFormat(*bytes) == ImageFormat::Unknown) {
     std::string error;
     bytes = inflateBytes(*bytes, kMaxEmbeddedImageBytes, error);
     if (!bytes) {
@@ -42,9 +36,8 @@ std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::str
   }
   Image image;
   std::string error;
-  if (!decodePng(*bytes, image, error)) {
-    log::error(kTag, "%s: textureImageData is not a PNG we can read: %s", sourceName.c_str(),
-               error.c_str());
+  if (!decodeImage(*bytes, image, error)) {
+    log::error(kTag, "%s: textureImageData cannot be read: %s", sourceName.c_str(), error.c_str());
     return std::nullopt;
   }
   return image;

@@ -11,6 +11,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/draw_order.h"
 
 namespace engine {
 namespace {
@@ -113,6 +114,13 @@ void RenderTexture::end() {
   --beginDepth_;
 }
 
+void RenderTexture::drawNode(Node* node) {
+  if (!node) return;
+  const Node* parent = node->getParent();
+  DrawOrder::draw(*node, GLRenderer::getInstance(),
+                  parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
+}
+
 void RenderTexture::clear(float r, float g, float b, float a) {
   beginWithClear(r, g, b, a);
   end();
@@ -148,12 +156,11 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
     return false;
   }
   if (!framebuffer_) return false;
-  const std::vector<uint8_t> pixels = readPixels();
   const std::string path = pathForFile(fileName);
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   std::string error;
-  if (!writePngFile(path, pixels.data(), width_, height_, format == Format::RGBA, error)) {
+  if (!writeFramebufferPng(path, readPixels(), width_, height_, format == Format::RGBA, error)) {
     log::error(kTag, "cannot save '%s': %s", path.c_str(), error.c_str());
     return false;
   }
@@ -164,6 +171,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
 }
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  DrawOrder::Unfiltered whole;
   if (sprite_) sprite_->visit(renderer, nodeToWorld);
 }
 

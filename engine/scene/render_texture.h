@@ -33,7 +33,7 @@ class RenderTexture : public Node {
   void flush() { GLRenderer::getInstance().flush(); }
   // Draws `node` into the texture with its full world transform; only
   // between begin() and end().
-  void drawNode(Node* node) { GLRenderer::getInstance().visit(node); }
+  void drawNode(Node* node);
 
   Sprite* getSprite() const { return sprite_.get(); }
   Texture2D* getTexture() const { return texture_.get(); }

@@ -39,12 +39,36 @@ SkeletonData* SkeletonData::createWithFiles(const std::string& jsonFile,
   return createWithJson(std::string(bytes->begin(), bytes->end()), atlas, scale, jsonFile);
 }
 
+namespace {
+
+template <typename T>
+bool addIndexed(std::vector<T>& items, std::unordered_map<std::string, int>& index, T item) {
+  if (!index.emplace(item.name, static_cast<int>(items.size())).second) return false;
+  items.push_back(std::move(item));
+  return true;
+}
+
+int indexed(const std::unordered_map<std::string, int>& index, const std::string& name) {
+  auto it = index.find(name);
+  return it == index.end() ? -1 : it->second;
+}
+
+}  // namespace
+
+bool SkeletonData::addBone(BoneData bone) {
+  return addIndexed(bones, boneIndex_, std::move(bone));
+}
+
+bool SkeletonData::addSlot(SlotData slot) {
+  return addIndexed(slots, slotIndex_, std::move(slot));
+}
+
 int SkeletonData::findBone(const std::string& name) const {
-  return indexByName(bones, name);
+  return indexed(boneIndex_, name);
 }
 
 int SkeletonData::findSlot(const std::string& name) const {
-  return indexByName(slots, name);
+  return indexed(slotIndex_, name);
 }
 
 const Skin* SkeletonData::findSkin(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -88,6 +89,11 @@ class SkeletonData : public Ref {
   std::string version;
   std::string sourceName;  // the file it came from, for log lines
 
+  // Appends a bone or slot and indexes it by name; false when the name is taken.
+  bool addBone(BoneData bone);
+  bool addSlot(SlotData slot);
+  // Index by name, -1 when there is none (a hash lookup: files may have
+  // thousands of bones).
   int findBone(const std::string& name) const;
   int findSlot(const std::string& name) const;
   const Skin* findSkin(const std::string& name) const;
@@ -96,6 +102,9 @@ class SkeletonData : public Ref {
 
  private:
   SkeletonData() = default;
+
+  std::unordered_map<std::string, int> boneIndex_;
+  std::unordered_map<std::string, int> slotIndex_;
 };
 
 }  // namespace engine

@@ -122,7 +122,6 @@ class SkeletonJsonReader {
       BoneData bone;
       bone.name = text(json, "name");
       if (bone.name.empty()) return fail("a bone without a name");
-      if (data_.findBone(bone.name) >= 0) return fail("two bones named " + bone.name);
       const std::string parent = text(json, "parent");
       if (!parent.empty()) {
         bone.parent = data_.findBone(parent);
@@ -143,7 +142,8 @@ class SkeletonJsonReader {
       if (transform != "normal" && transform != "onlyTranslation")
         log::debug(kTag, "%s: bone %s: transform %s is drawn as normal", source_.c_str(),
                    bone.name.c_str(), transform.c_str());
-      data_.bones.push_back(std::move(bone));
+      const std::string name = bone.name;
+      if (!data_.addBone(std::move(bone))) return fail("two bones named " + name);
     }
     return true;
   }
@@ -166,7 +166,7 @@ class SkeletonJsonReader {
                    : blend == "multiply" ? SlotBlend::Multiply
                    : blend == "screen"   ? SlotBlend::Screen
                                          : SlotBlend::Normal;
-      data_.slots.push_back(std::move(slot));
+      data_.addSlot(std::move(slot));
     }
   }
 

@@ -6,6 +6,7 @@
 #include "engine/director/director.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ bool ScenePicture::capture(Renderer& renderer, Node* scene) {
   canvas_->beginWithClear(0, 0, 0, 0);
   const AffineTransform designToPixels{width / designSize_.width,   0, 0,
                                        height / designSize_.height, 0, 0};
-  scene->visit(renderer, designToPixels);
+  DrawOrder::draw(*scene, renderer, designToPixels);
   canvas_->end();
   return true;
 }

@@ -123,6 +123,65 @@ TEST_F(DirectorTest, ReplaceDuringATransitionWaitsForItsEndAndTheLastAskWins) {
   EXPECT_TRUE(director().getEventDispatcher()->isEnabled());
 }
 
+// Root and a pushed scene run; a transition replaces the pushed one with `incoming`, and
+// halfway through it a switch of each kind is asked. It is done as asked once the transition ends.
+TEST_F(DirectorTest, ASwitchAskedDuringATransitionKeepsItsKind) {
+  enum class Ask { Push, Pop, PopToRoot, Replace };
+  struct Case {
+    const char* name;
+    Ask ask;
+    size_t stackAfter;
+    const char* runningAfter;     // "root", "incoming" or "asked"
+    const char* runningAfterPop;  // after one more pop; "ended" when the game ends
+  };
+  const Case cases[] = {
+      {"push", Ask::Push, 3, "asked", "incoming"},
+      {"pop", Ask::Pop, 1, "root", "ended"},
+      {"pop to root", Ask::PopToRoot, 1, "root", "ended"},
+      {"replace", Ask::Replace, 2, "asked", "root"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director::resetInstance();
+    RefPtr<Scene> root = runScene();
+    RefPtr<Scene> covered = Scene::create();
+    RefPtr<Scene> incoming = Scene::create();
+    RefPtr<Scene> asked = Scene::create();
+    director().pushScene(covered.get());
+    step();
+    director().replaceScene(StepTransition::create(incoming.get(), 5));
+    step(2);
+    switch (c.ask) {
+      case Ask::Push:
+        director().pushScene(asked.get());
+        break;
+      case Ask::Pop:
+        director().popScene();
+        break;
+      case Ask::PopToRoot:
+        director().popToRootScene();
+        break;
+      case Ask::Replace:
+        director().replaceScene(asked.get());
+        break;
+    }
+    step(10);
+    auto name = [&](const Scene* s) -> std::string {
+      if (director().isEnded()) return "ended";
+      return s == root.get()       ? "root"
+             : s == incoming.get() ? "incoming"
+             : s == asked.get()    ? "asked"
+                                   : "other";
+    };
+    EXPECT_EQ(director().sceneStackSize(), c.stackAfter);
+    EXPECT_EQ(name(director().getRunningScene()), c.runningAfter);
+    EXPECT_TRUE(director().getRunningScene()->isRunning());
+    director().popScene();
+    step();
+    EXPECT_EQ(name(director().getRunningScene()), c.runningAfterPop);
+  }
+}
+
 TEST_F(DirectorTest, NodeActionsAndSchedulesWaitUntilTheSceneRuns) {
   RefPtr<Scene> scene = Scene::create();
   int ticks = 0;

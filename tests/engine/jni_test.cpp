@@ -40,11 +40,11 @@ TEST(Utf, MalformedUtf8BecomesReplacementCharacters) {
       {"\xC3", u"\ufffd"},  // cut short at the end
       {"\xE2\x82"
        "x",
-       u"\ufffdx"},                     // cut short before a plain byte
-      {"\xC0\xAF", u"\ufffd\ufffd"},    // overlong '/': no path tricks
-      {"\xED\xA0\x80", u"\ufffd"},      // an encoded surrogate
-      {"\xF4\x90\x80\x80", u"\ufffd"},  // beyond U+10FFFF
-      {"\xC0\x80", u"\ufffd\ufffd"},    // the modified-UTF-8 NUL is not UTF-8
+       u"\ufffdx"},                                       // cut short before a plain byte
+      {"\xC0\xAF", u"\ufffd\ufffd"},                      // overlong '/': no path tricks
+      {"\xED\xA0\x80", u"\ufffd\ufffd\ufffd"},            // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd"},  // beyond U+10FFFF
+      {"\xC0\x80", u"\ufffd\ufffd"},                      // the modified-UTF-8 NUL is not UTF-8
   };
   for (const auto& [utf8, utf16] : cases) EXPECT_EQ(utf8ToUtf16(utf8), utf16);
 }

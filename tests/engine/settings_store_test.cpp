@@ -181,19 +181,64 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideIntactAndTheStoreStartsEmpty
 }
 
 TEST_F(SettingsStoreTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  // Every rescue name is taken, which stops root as well as anyone.
   std::string garbage = "not a plist";
   dir_.write(SettingsStore::kFileName, garbage);
-  std::filesystem::permissions(
-      dir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::string rescue = std::string(SettingsStore::kFileName) + ".corrupt-";
+  for (int n = 1; n <= SettingsStore::kMaxRescues; ++n) dir_.write(rescue + std::to_string(n), "");
   LogCapture logs;
   settings().setIntegerForKey("SpineIndex", 1);
   EXPECT_EQ(settings().getIntegerForKey("SpineIndex"), 1) << "still usable in memory";
   EXPECT_FALSE(settings().flush());
-  std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
-  EXPECT_FALSE(settings().flush()) << "still refuses once the folder is writable again";
+  for (int n = 1; n <= SettingsStore::kMaxRescues; ++n)
+    std::filesystem::remove(dir_.file(rescue + std::to_string(n)));
+  EXPECT_FALSE(settings().flush()) << "still refuses once a rescue name is free again";
   EXPECT_EQ(testing::readBytes(settingsFile()), garbage);
   EXPECT_GE(logs.count(log::Level::Error, "Settings"), 2u);
+}
+
+TEST_F(SettingsStoreTest, ANumberTooLargeForItsKindDropsOnlyItsKey) {
+  dir_.write(SettingsStore::kFileName, R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>Huge</key><real>1e400</real>
+  <key>Long</key><integer>12345678901234567890123</integer>
+  <key>InList</key><array><integer>1</integer><integer>99999999999999999999999</integer></array>
+  <key>SpineIndex</key><integer>3</integer>
+  <key>Name</key><string>kept</string>
+</dict></plist>)");
+  LogCapture logs;
+  EXPECT_FALSE(settings().hasKey("Huge"));
+  EXPECT_FALSE(settings().hasKey("Long"));
+  EXPECT_FALSE(settings().hasKey("InList"));
+  EXPECT_EQ(settings().getIntegerForKey("SpineIndex"), 3);
+  EXPECT_EQ(settings().getStringForKey("Name"), "kept");
+  EXPECT_EQ(logs.count(log::Level::Warning, "Plist"), 3u) << "one line per dropped key";
+  EXPECT_EQ(dir_.entries(), std::vector<std::string>{SettingsStore::kFileName})
+      << "not moved aside: the file is not corrupt";
+}
+
+TEST_F(SettingsStoreTest, AFileLargerThanAnySettingsFileIsMovedAsideUnread) {
+  std::string big = "<plist version=\"1.0\"><dict>";
+  big.append(size_t(SettingsStore::kMaxFileBytes), ' ');
+  big += "<key>SpineIndex</key><integer>3</integer></dict></plist>";
+  dir_.write(SettingsStore::kFileName, big);
+  LogCapture logs;
+  EXPECT_FALSE(settings().hasKey("SpineIndex"));
+  EXPECT_TRUE(logs.has(log::Level::Error, "Settings", "bytes"));
+  EXPECT_EQ(testing::readBytes(settingsFile() + ".corrupt-1"), big) << "kept whole";
+}
+
+TEST_F(SettingsStoreTest, TemporaryFilesOfAKilledWriteGoAtTheNextStart) {
+  settings().setIntegerForKey("SpineIndex", 2);
+  ASSERT_TRUE(settings().flush());
+  const std::string name = SettingsStore::kFileName;
+  dir_.write(name + ".tmp-a1B2c3", "half a write");
+  dir_.write(name + ".tmp-zzzzzz", "");
+  dir_.write("photo.png.tmp-a1B2c3", "someone else's");
+  reopen();
+  EXPECT_EQ(settings().getIntegerForKey("SpineIndex"), 2);
+  EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"photo.png.tmp-a1B2c3", name}))
+      << "only the settings file's own leftovers go";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "activities/hair_care/hair_day_view.h"
 #include "engine/base/color.h"
 #include "engine/director/director.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/render_texture.h"
 #include "play_harness.h"

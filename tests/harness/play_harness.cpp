@@ -133,6 +133,19 @@ void Harness::moveTo(Vec2 at, int finger) {
   step();
 }
 
+void Harness::moveFingers(const std::vector<std::pair<int, Vec2>>& moves) {
+  std::vector<engine::Touch*> touches;
+  for (const auto& [finger, at] : moves) {
+    if (finger < 0 || finger >= kMaxFingers || !down_[finger]) continue;
+    fingers_[finger].moveTo(at);
+    touches.push_back(&fingers_[finger]);
+  }
+  if (!touches.empty())
+    engine::Director::getInstance()->getEventDispatcher()->dispatchTouches(
+        engine::TouchPhase::Moved, touches);
+  step();
+}
+
 void Harness::release(int finger) {
   if (finger < 0 || finger >= kMaxFingers || !down_[finger]) return;
   down_[finger] = false;

@@ -60,6 +60,9 @@ class Harness {
   void moveTo(Vec2 at, int finger = 0);
   void release(int finger = 0);
   void cancel(int finger = 0);
+  // Fingers already down move together: one event lists them all, in the
+  // order given (a two-finger turn or pinch); one frame.
+  void moveFingers(const std::vector<std::pair<int, Vec2>>& moves);
   void tap(Vec2 at, int finger = 0);
   // Presses at the first point, moves through the others one per frame, lifts.
   void drag(const std::vector<Vec2>& path, int finger = 0);

@@ -56,6 +56,31 @@ TEST(PlayHarness, DragDeliversOneMovePerFrame) {
     EXPECT_EQ(log.events[i].first, log.events[i - 1].first + 1) << "one frame apart";
 }
 
+TEST(PlayHarness, FingersMovedTogetherArriveInOneEventWithTheirPreviousPlaces) {
+  Harness harness;
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::Layer::create();
+  scene->addChild(layer);
+  std::vector<std::vector<std::pair<engine::Vec2, engine::Vec2>>> moves;
+  auto* listener = engine::EventListenerTouchAllAtOnce::create();
+  listener->onTouchesMoved = [&moves](const std::vector<engine::Touch*>& touches, engine::Event*) {
+    auto& event = moves.emplace_back();
+    for (const engine::Touch* t : touches)
+      event.emplace_back(t->getPreviousLocation(), t->getLocation());
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      listener, layer);
+  engine::Director::getInstance()->runWithScene(scene);
+  harness.step();
+  harness.press({10, 10}, 0);
+  harness.press({50, 10}, 1);
+  harness.moveFingers({{1, {60, 20}}, {0, {0, 0}}, {3, {5, 5}}});  // finger 3 is not down
+  ASSERT_EQ(moves.size(), 1u);
+  ASSERT_EQ(moves[0].size(), 2u);
+  EXPECT_EQ(moves[0][0], std::make_pair(engine::Vec2(50, 10), engine::Vec2(60, 20)));
+  EXPECT_EQ(moves[0][1], std::make_pair(engine::Vec2(10, 10), engine::Vec2(0, 0)));
+}
+
 TEST(PlayHarness, TapNodeHitsTheMiddleOfItsBoxInWorldSpace) {
   Harness harness;
   TouchLog log;

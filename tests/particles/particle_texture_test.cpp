@@ -13,6 +13,7 @@
 #include "engine/scene/particle_system.h"
 #include "particle_test_support.h"
 #include "tests/engine/platform_test_support.h"
+#include "tests/render/tiff_writer.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,7 @@ struct EmbeddedCase {
 
 TEST_F(ParticleTextureTest, EmbeddedImageIsDecodedOrFailsToThePlaceholder) {
   const Bytes png = tinyPng(dir_);
+  const Bytes tiff = testing::tiffBytes(dir_.file("tiny.tiff"), Bytes(2 * 3 * 4, 200), 2, 3);
   const EmbeddedCase cases[] = {
       {"gzip", [](const Bytes& p) { return encodeBase64(compress(p, true)); }, true, ""},
       {"zlib", [](const Bytes& p) { return encodeBase64(compress(p, false)); }, true, ""},
@@ -93,7 +95,14 @@ TEST_F(ParticleTextureTest, EmbeddedImageIsDecodedOrFailsToThePlaceholder) {
        false, "cannot be unpacked"},
       {"gzip of something else",
        [](const Bytes&) { return encodeBase64(compress(Bytes(64, 'x'), true)); }, false,
-       "not a PNG"},
+       "unknown format"},
+      {"gzip tiff", [&](const Bytes&) { return encodeBase64(compress(tiff, true)); }, true, ""},
+      {"plain tiff", [&](const Bytes&) { return encodeBase64(tiff); }, true, ""},
+      {"gzip jpeg",
+       [](const Bytes&) {
+         return encodeBase64(compress({0xff, 0xd8, 0xff, 0xe0, 0, 16}, true));
+       },
+       false, "JPEG"},
   };
   for (const EmbeddedCase& c : cases) {
     SCOPED_TRACE(c.name);

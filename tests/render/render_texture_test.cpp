@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/file_utils.h"
 #include "engine/render/png_codec.h"
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0};
+constexpr Color4B kHalfRed{255, 0, 0, 128};
 
 class RenderTextureTest : public RenderTest {
  protected:
@@ -164,6 +166,56 @@ TEST_F(RenderTextureTest, ScreenshotIsTheFrameRightWayUp) {
   EXPECT_TRUE(near(at(image.rgba, kSize, 4, 4), kRed));
   EXPECT_TRUE(near(at(image.rgba, kSize, 4, 60), kBlue));
   EXPECT_FALSE(view()->saveScreenshot((dir_ / "missing" / "dir" / "x.png").string()));
+}
+
+// Framebuffers hold premultiplied colour; a saved PNG with alpha must hold the colour
+// that was drawn, so a viewer (and the next load) sees the same half-transparent red.
+TEST_F(RenderTextureTest, SavingWithAlphaKeepsTheColourThatWasDrawn) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> save;
+  };
+  const Case cases[] = {
+      {"render texture",
+       [] {
+         RenderTexture* rt = RenderTexture::create(kSize, kSize);
+         Sprite* red = Sprite::createWithTexture(solidTexture(kHalfRed, kSize, kSize));
+         red->setAnchorPoint({0, 0});
+         rt->beginWithClear(0, 0, 0, 0);
+         rt->drawNode(red);
+         rt->end();
+         EXPECT_TRUE(rt->saveToFile("half.png", RenderTexture::Format::RGBA));
+         return RenderTexture::pathForFile("half.png");
+       }},
+      {"screenshot",
+       [this] {
+         view()->setClearColor({0, 0, 0, 0});
+         addSolid(kHalfRed, 0, 0, kSize);
+         renderFrame();
+         fs::create_directories(dir_);
+         const std::string path = (dir_ / "screen.png").string();
+         EXPECT_TRUE(view()->saveScreenshot(path, true));
+         return path;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshScene();
+    const std::string path = c.save();
+    Image image;
+    std::string error;
+    ASSERT_TRUE(readPngFile(path, image, error)) << error;
+    EXPECT_TRUE(near(at(image.rgba, kSize, 8, 8), kHalfRed));
+
+    // Reloaded and drawn over black, it blends as the original sprite would.
+    freshScene();
+    Sprite* reloaded = Sprite::create(path);
+    reloaded->setAnchorPoint({0, 0});
+    scene()->addChild(reloaded);
+    renderFrame();
+    EXPECT_TRUE(near(pixel(8, 8), {128, 0, 0, 255}));
+    TextureCache::getInstance().removeAllTextures();
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/base/random.h"
-#include "engine/director/view.h"
+#include "engine/render/view.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/test_support.h"
 

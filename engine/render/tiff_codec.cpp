@@ -1,0 +1,146 @@
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/render/image_codec.h"
+
+namespace engine {
+namespace {
+
+// The same caps as for PNG: no texture is larger, and no single buffer
+// libtiff makes for a hostile header may pass this.
+constexpr uint32_t kMaxSide = 8192;
+constexpr tmsize_t kMaxSingleAllocation = tmsize_t(kMaxSide) * kMaxSide * 4;
+
+// The TIFF's bytes as a read-only file for libtiff.
+struct MemoryFile {
+  const std::vector<uint8_t>& bytes;
+  toff_t at = 0;
+  std::string error;
+};
+
+MemoryFile& fileOf(thandle_t handle) {
+  return *static_cast<MemoryFile*>(handle);
+}
+
+tmsize_t readFile(thandle_t handle, void* buffer, tmsize_t size) {
+  MemoryFile& file = fileOf(handle);
+  if (size <= 0 || file.at >= file.bytes.size()) return 0;
+  const size_t count = std::min<size_t>(size_t(size), file.bytes.size() - size_t(file.at));
+  std::memcpy(buffer, file.bytes.data() + file.at, count);
+  file.at += count;
+  return tmsize_t(count);
+}
+
+tmsize_t writeFile(thandle_t, void*, tmsize_t) {
+  return 0;
+}
+
+toff_t seekFile(thandle_t handle, toff_t offset, int whence) {
+  MemoryFile& file = fileOf(handle);
+  const toff_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
+  file.at = base + offset;
+  return file.at;
+}
+
+int closeFile(thandle_t) {
+  return 0;
+}
+
+toff_t sizeOfFile(thandle_t handle) {
+  return fileOf(handle).bytes.size();
+}
+
+int mapNothing(thandle_t, void**, toff_t*) {
+  return 0;
+}
+
+void unmapNothing(thandle_t, void*, toff_t) {}
+
+// libtiff's complaints become the decoder's error, not lines on stderr.
+__attribute__((format(printf, 4, 0))) int keepFirstError(TIFF*, void* user, const char* module,
+                                                         const char* format, va_list args) {
+  MemoryFile& file = *static_cast<MemoryFile*>(user);
+  if (!file.error.empty()) return 1;
+  char message[256];
+  std::vsnprintf(message, sizeof message, format, args);
+  file.error = std::string(module ? module : "TIFF") + ": " + message;
+  return 1;
+}
+
+int ignoreWarning(TIFF*, void*, const char*, const char*, va_list) {
+  return 1;
+}
+
+struct CloseTiff {
+  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+
+// TIFFReadRGBAImage hands back associated (premultiplied) alpha; an Image is straight.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned alpha = rgba[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (size_t c = 0; c < 3; ++c)
+      rgba[i + c] = uint8_t(std::min(255u, (rgba[i + c] * 255u + alpha / 2) / alpha));
+  }
+}
+
+}  // namespace
+
+bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
+  MemoryFile file{bytes, 0, {}};
+  std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
+                                                                       TIFFOpenOptionsFree);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxSingleAllocation);
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepFirstError, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreWarning, &file);
+  std::unique_ptr<TIFF, CloseTiff> tiff(
+      TIFFClientOpenExt("embedded.tiff", "rm", &file, readFile, writeFile, seekFile, closeFile,
+                        sizeOfFile, mapNothing, unmapNothing, options.get()));
+  if (!tiff) {
+    error = file.error.empty() ? "not a TIFF libtiff can open" : file.error;
+    return false;
+  }
+  uint32_t width = 0;
+  uint32_t height = 0;
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+  const int texture = maxDecodedImageSide();
+  const uint32_t side = texture > 0 ? std::min(kMaxSide, uint32_t(texture)) : kMaxSide;
+  if (width == 0 || height == 0 || width > side || height > side) {
+    error = "TIFF of " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels: not between 1 and " + std::to_string(side) + " on a side";
+    return false;
+  }
+  char reason[1024] = "";
+  if (!TIFFRGBAImageOK(tiff.get(), reason)) {
+    error = std::string("TIFF layout not readable: ") + reason;
+    return false;
+  }
+  std::vector<uint32_t> raster(size_t(width) * height);
+  if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT,
+                                 0)) {
+    error = file.error.empty() ? "TIFF pixels cannot be read" : file.error;
+    return false;
+  }
+  image.width = int(width);
+  image.height = int(height);
+  image.rgba.resize(raster.size() * 4);
+  for (size_t i = 0; i < raster.size(); ++i) {
+    const uint32_t abgr = raster[i];
+    image.rgba[i * 4 + 0] = uint8_t(TIFFGetR(abgr));
+    image.rgba[i * 4 + 1] = uint8_t(TIFFGetG(abgr));
+    image.rgba[i * 4 + 2] = uint8_t(TIFFGetB(abgr));
+    image.rgba[i * 4 + 3] = uint8_t(TIFFGetA(abgr));
+  }
+  unpremultiply(image.rgba);
+  return true;
+}
+
+}  // namespace engine

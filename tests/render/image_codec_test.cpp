@@ -1,0 +1,78 @@
+// Images as assets and particle files carry them: PNG and TIFF decode to the
+// same straight-alpha pixels; any other format is named in the error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/image_codec.h"
+#include "tests/engine/platform_test_support.h"
+#include "tiff_writer.h"
+
+namespace engine {
+namespace {
+
+// Two rows: opaque red and half-transparent green; then clear and opaque white.
+const std::vector<uint8_t> kPixels = {255, 0, 0, 255, 0,   255, 0,   128,
+                                      0,   0, 0, 0,   255, 255, 255, 255};
+
+TEST(ImageCodec, PngAndTiffDecodeToTheSameStraightPixelsTheRightWayUp) {
+  testing::TempDir dir;
+  std::vector<uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(encodePng(kPixels.data(), 2, 2, true, png, error)) << error;
+  const std::vector<uint8_t> tiff = testing::tiffBytes(dir.file("two.tiff"), kPixels, 2, 2);
+  const std::vector<uint8_t>* formats[] = {&png, &tiff};
+  ASSERT_FALSE(tiff.empty());
+  for (const std::vector<uint8_t>* bytes : formats) {
+    Image image;
+    ASSERT_TRUE(decodeImage(*bytes, image, error)) << error;
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.rgba[4 + 1], 255) << "half-transparent green stays full green";
+    EXPECT_EQ(image.rgba[4 + 3], 128);
+    EXPECT_EQ(std::vector<uint8_t>(image.rgba.begin(), image.rgba.begin() + 4),
+              (std::vector<uint8_t>{255, 0, 0, 255}))
+        << "first row on top";
+  }
+}
+
+struct ForeignCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  const char* errorMentions;
+};
+
+TEST(ImageCodec, OtherFormatsAreNamedNotGuessed) {
+  const ForeignCase cases[] = {
+      {"jpeg", {0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F'}, "JPEG"},
+      {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "GIF"},
+      {"webp", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'E', 'B', 'P'}, "WebP"},
+      {"noise", {0x12, 0x34, 0x56, 0x78, 0x9a}, "first bytes 12 34 56 78"},
+      {"broken tiff", {'I', 'I', 42, 0, 0xff, 0xff, 0xff, 0x7f}, "TIFF"},
+      {"empty", {}, "unknown format"},
+  };
+  for (const ForeignCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image image;
+    std::string error;
+    EXPECT_FALSE(decodeImage(c.bytes, image, error));
+    EXPECT_NE(error.find(c.errorMentions), std::string::npos) << error;
+  }
+}
+
+TEST(ImageCodec, ATiffBeyondTheTextureLimitIsRefused) {
+  testing::TempDir dir;
+  const std::vector<uint8_t> tiff =
+      testing::tiffBytes(dir.file("wide.tiff"), std::vector<uint8_t>(64 * 2 * 4, 9), 64, 2);
+  setMaxDecodedImageSide(32);
+  Image image;
+  std::string error;
+  EXPECT_FALSE(decodeTiff(tiff, image, error));
+  EXPECT_NE(error.find("32"), std::string::npos) << error;
+  setMaxDecodedImageSide(0);
+  EXPECT_TRUE(decodeTiff(tiff, image, error)) << error;
+}
+
+}  // namespace
+}  // namespace engine
