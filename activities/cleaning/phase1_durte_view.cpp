@@ -6,7 +6,6 @@
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
-#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
@@ -105,10 +104,16 @@ bool Phase1_DurteView::init() {
 
 void Phase1_DurteView::addListeners() {
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  auto nothing = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+  // The layer's keypad handling, on from the first voice to the level's end,
+  // and the scene's own key listener, on after 1 s: both reach the empty
+  // handler.
+  keypadListener_ = engine::EventListenerKeyboard::create();
+  keypadListener_->onKeyReleased = nothing;
+  dispatcher->addEventListenerWithSceneGraphPriority(keypadListener_.get(), this);
+  keypadListener_->setEnabled(false);
   keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-    onKeyReleased(key, event);
-  };
+  keyListener_->onKeyReleased = nothing;
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   keyListener_->setEnabled(false);
   later(1, "EnableKeyBack", &Phase1_DurteView::EnableKeyBack);
@@ -356,6 +361,7 @@ void Phase1_DurteView::EnableKeyBack() {
 // --- the scheduled steps --------------------------------------------------------
 
 void Phase1_DurteView::All_Vocal() {
+  keypadListener_->setEnabled(true);
   if (const char* voice = voiceOfStep(state_.step)) playOnce(voice);
   if (state_.step == kIntro) later(2.5f, "StartPhase", &Phase1_DurteView::StartPhase);
 }
@@ -447,7 +453,7 @@ void Phase1_DurteView::ManageMultiTouch() {
 }
 
 void Phase1_DurteView::Level_Complate() {
-  keyListener_->setEnabled(false);
+  keypadListener_->setEnabled(false);
   later(2, "Next_phase", &Phase1_DurteView::Next_phase);
 }
 

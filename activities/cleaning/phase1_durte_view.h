@@ -134,7 +134,7 @@ class Phase1_DurteView : public engine::Layer {
   // Touch start.
   bool pressLevelButton();
   void pickTool();
-  bool tryPick(int tool);
+  void pick(int tool, void (Phase1_DurteView::*own)());
   void pickDress();
   void pickBrush();
   void pickGlass();
@@ -175,6 +175,7 @@ class Phase1_DurteView : public engine::Layer {
   void showButtons(bool shown);
 
   Phase1State state_;
+  engine::RefPtr<engine::EventListenerKeyboard> keypadListener_;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
 

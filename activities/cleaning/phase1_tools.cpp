@@ -58,32 +58,34 @@ void Phase1_DurteView::pickTool() {
   const Vec2 t = state_.touchPoint;
   switch (state_.step) {
     case kDress:
-      if (boxHolds(bodyArea_, t) && !state_.dressPicked && tryPick(kDressTool)) pickDress();
+      if (boxHolds(bodyArea_, t) && !state_.dressPicked)
+        pick(kDressTool, &Phase1_DurteView::pickDress);
       break;
     case kBrush:
-      if (boxHolds(brushIcon_, t) && tryPick(kBrushTool)) pickBrush();
+      if (boxHolds(brushIcon_, t)) pick(kBrushTool, &Phase1_DurteView::pickBrush);
       break;
     case kGlass:
-      if (boxHolds(glass_, t) && tryPick(kGlassTool)) pickGlass();
+      if (boxHolds(glass_, t)) pick(kGlassTool, &Phase1_DurteView::pickGlass);
       break;
     case kTweezers:
-      if (boxHolds(tweezersIcon_, t) && tryPick(kTweezersTool)) pickTweezers();
+      if (boxHolds(tweezersIcon_, t)) pick(kTweezersTool, &Phase1_DurteView::pickTweezers);
       break;
     case kSoap:
-      if (boxHolds(soapIcon_, t) && tryPick(kSoapTool)) pickSoap();
+      if (boxHolds(soapIcon_, t)) pick(kSoapTool, &Phase1_DurteView::pickSoap);
       break;
     case kShower:
-      if (boxHolds(showerIcon_, t) && tryPick(kShowerTool)) pickShower();
+      if (boxHolds(showerIcon_, t)) pick(kShowerTool, &Phase1_DurteView::pickShower);
       break;
     case kTowel:
-      if (boxHolds(towelIcon_, t) && tryPick(kTowelTool)) pickTowel();
+      if (boxHolds(towelIcon_, t)) pick(kTowelTool, &Phase1_DurteView::pickTowel);
       break;
     default:
       break;
   }
 }
 
-bool Phase1_DurteView::tryPick(int tool) {
+// What every pick does before the tool's own part.
+void Phase1_DurteView::pick(int tool, void (Phase1_DurteView::*own)()) {
   state_.touchGuard = true;
   playOnce("Tap Button.mp3");
   state_.toolHeld = true;
@@ -92,7 +94,7 @@ bool Phase1_DurteView::tryPick(int tool) {
     normal_expression();
     later(0.2f, "sad_expression", &Phase1_DurteView::sad_expression);
   }
-  return true;
+  (this->*own)();
 }
 
 void Phase1_DurteView::pickDress() {

@@ -4,7 +4,6 @@
 #include "activities/cleaning/face_rig.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"

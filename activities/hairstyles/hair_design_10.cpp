@@ -7,21 +7,6 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kTwistStrip{0.5f, 8};
-constexpr Vec2 kNarrowStrip{0.5f, 5};
-constexpr Vec2 kMirrored{-1, 1};
-
-StrokeGuide guide(int arrow, Placement arrowAt, Vec2 start, Vec2 middle, Vec2 end,
-                  Placement strip) {
-  return {arrow, arrowAt, start, middle, end, strip};
-}
-
-StrokeGuide twistAt(Vec2 at) {
-  const Vec2 by = at - Vec2{404.97f, 522.98f};
-  return guide(4, {at, 0, {1, -1}}, Vec2{448.89f, 491.03f} + by, Vec2{357.04f, 514} + by,
-               Vec2{423.93f, 565.91f} + by, {Vec2{404.97f, 518.99f} + by, 30, kTwistStrip});
-}
-
 HairDesignData makeDesign10() {
   HairDesignData d;
   d.number = 10;
@@ -39,13 +24,8 @@ HairDesignData makeDesign10() {
   d.traceBound = 19;
   d.finishStep = 20;
 
-  const StrokeGuide down{1,
-                         {{386.16f, 497.02f}, -90},
-                         {381.17f, 580.89f},
-                         {380.17f, 503.01f},
-                         {383.17f, 405.18f},
-                         {{382.17f, 509.0f}, -90}};
-  const StrokeGuide middle = twistAt({404.97f, 522.98f});
+  const StrokeGuide down = kDownMiddle;
+  const StrokeGuide middle = kTwist;
   const StrokeGuide left = twistAt({204.97f, 502.98f});
   const StrokeGuide right = twistAt({604.97f, 502.98f});
   const StrokeGuide lowLeft =
@@ -63,16 +43,14 @@ HairDesignData makeDesign10() {
       stroke(left),
       stroke(left),
       stroke(left),
-      stroke(guide(1, {{322.1f, 319.32f}, -40, kMirrored}, {239.24f, 249.43f}, {321.1f, 319.32f},
-                   {393.98f, 387.2f}, {{322.1f, 319.32f}, -40, kNarrowStrip})),
+      stroke(kHighLeft, kNarrowStrip),
       offerTool(0),
       stroke(guide(2, {{556.16f, 447.02f}, 0, kMirrored}, {638.03f, 440.87f}, {534.2f, 474.81f},
                    {453.33f, 421.9f}, {{551.17f, 434.9f}, 0, kNarrowStrip})),
       stroke(right),
       stroke(right),
       stroke(right),
-      stroke(guide(1, {{461.07f, 247.02f}, 40, {1, -1}}, {530.76f, 184.54f}, {455.88f, 246.44f},
-                   {382.0f, 315.32f}, {{461.07f, 247.02f}, 40, kNarrowStrip})),
+      stroke(kHighRight, kNarrowStrip),
       offerTool(1, false),
       finish(),
   };

@@ -6,21 +6,6 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kStripWide{1, 5};
-constexpr Vec2 kMirrored{-1, 1};
-
-StrokeGuide guide(int arrow, Placement arrowAt, Vec2 start, Vec2 middle, Vec2 end,
-                  Placement strip) {
-  return {arrow, arrowAt, start, middle, end, strip};
-}
-
-// Rows 2 to 7 of the left side differ only in where they stand.
-StrokeGuide leftRow(Vec2 arrowAt, float dx, float dy) {
-  const Vec2 by{dx, dy};
-  return guide(2, {arrowAt}, Vec2{183.33f, 571.9f} + by, Vec2{264.2f, 624.81f} + by,
-               Vec2{368.03f, 590.87f} + by, {Vec2{281.17f, 584.9f} + by, 0, kStripWide});
-}
-
 HairDesignData makeDesign2() {
   HairDesignData d;
   d.number = 2;
@@ -38,55 +23,26 @@ HairDesignData makeDesign2() {
   d.traceBound = 39;
   d.finishStep = 27;
 
-  const StrokeGuide down{1,
-                         {{386.16f, 497.02f}, -90},
-                         {381.17f, 580.89f},
-                         {380.17f, 503.01f},
-                         {383.17f, 405.18f},
-                         {{382.17f, 509}, -90, kStripWide}};
-  d.steps = {
-      stroke(guide(1, {{286.16f, 497.02f}, -90}, {281.17f, 580.89f}, {280.17f, 503.01f},
-                   {283.17f, 405.18f}, {{282.17f, 509}, -90}),
-             false),
-      stroke(leftRow({286.16f, 597.02f}, 0, 0)),
-      stroke(leftRow({286.16f, 547.02f}, 0, -50)),
-      stroke(leftRow({236.16f, 497.02f}, -50, -100)),
-      stroke(leftRow({236.16f, 447.02f}, -50, -150)),
-      stroke(leftRow({236.16f, 397.02f}, -50, -200)),
-      stroke(leftRow({236.16f, 347.02f}, -50, -250)),
-      offerTool(0),
-      stroke(guide(1, {{506.16f, 497.02f}, -90}, {501.17f, 580.89f}, {500.17f, 503.01f},
-                   {503.17f, 405.18f}, {{502.17f, 509}, -90, kStripWide})),
-      stroke(guide(2, {{506.16f, 597.02f}, 0, kMirrored}, {588.03f, 590.87f}, {484.2f, 624.81f},
-                   {403.33f, 571.9f}, {{501.17f, 584.9f}, 0, kStripWide})),
-      stroke(guide(2, {{506.16f, 547.02f}, 0, kMirrored}, {588.03f, 540.87f}, {484.2f, 574.81f},
-                   {403.33f, 521.9f}, {{501.17f, 534.9f}, 0, kStripWide})),
-      stroke(guide(2, {{556.16f, 497.02f}, 0, kMirrored}, {638.03f, 490.87f}, {534.2f, 524.81f},
-                   {453.33f, 471.9f}, {{551.17f, 484.9f}, 0, kStripWide})),
-      stroke(guide(2, {{556.16f, 447.02f}, 0, kMirrored}, {638.03f, 440.87f}, {534.2f, 474.81f},
-                   {453.33f, 421.9f}, {{551.17f, 434.9f}, 0, kStripWide})),
-      stroke(guide(2, {{556.16f, 397.02f}, 0, kMirrored}, {638.03f, 390.87f}, {534.2f, 424.81f},
-                   {453.33f, 371.9f}, {{551.17f, 384.9f}, 0, kStripWide})),
-      stroke(guide(2, {{561.07f, 397.02f}, 0, kMirrored}, {658.91f, 371.23f}, {581.04f, 418.15f},
-                   {470.22f, 384.21f}, {{569.06f, 392.2f}, 0, kStripWide})),
-      offerTool(1),
-      stroke(down),
-      offerTool(2),
-      stroke(down, false),
-      // 20 and 21 run upwards.
-      stroke(guide(1, {{386.16f, 497.02f}, 90}, {383.17f, 405.18f}, {380.17f, 503.01f},
-                   {381.17f, 580.89f}, {{382.17f, 509}, -90, kStripWide})),
-      stroke(guide(1, {{386.16f, 597.02f}, 90}, {383.17f, 505.18f}, {380.17f, 603.01f},
-                   {381.17f, 680.89f}, {{382.17f, 609}, -90, kStripWide})),
-      offerTool(3),
-      stroke(guide(1, {{461.07f, 247.02f}, 40, {1, -1}}, {530.76f, 184.54f}, {455.88f, 246.44f},
-                   {382, 315.32f}, {{461.07f, 247.02f}, 40, kStripWide})),
-      offerTool(3),
-      stroke(guide(1, {{322.1f, 319.32f}, -40, kMirrored}, {239.24f, 249.43f}, {321.1f, 319.32f},
-                   {393.98f, 387.2f}, {{322.1f, 319.32f}, -40, kStripWide})),
-      offerTool(3),
-      finish(),
-  };
+  const StrokeGuide down = withStrip(kDownMiddle, kWideStrip);
+  add(d, stroke(kDownLeft, false));  // 1 to 7: the left side
+  addSideRows(d, false);
+  add(d, stroke(leftRow({236.16f, 347.02f}, {-50, -250})));
+  add(d, offerTool(0));  // 8
+  addSideRows(d, true);  // 9 to 15: the right side
+  add(d, offerTool(1));  // 16
+  add(d, stroke(down));  // 17 to 21: down and up the middle, a band between
+  add(d, offerTool(2));
+  add(d, stroke(down, false));
+  add(d, stroke(guide(1, {{386.16f, 497.02f}, 90}, {383.17f, 405.18f}, {380.17f, 503.01f},
+                      {381.17f, 580.89f}, {{382.17f, 509}, -90, kWideStrip})));
+  add(d, stroke(guide(1, {{386.16f, 597.02f}, 90}, {383.17f, 505.18f}, {380.17f, 603.01f},
+                      {381.17f, 680.89f}, {{382.17f, 609}, -90, kWideStrip})));
+  add(d, offerTool(3));  // 22 to 26: three pins, a slant between each two
+  add(d, stroke(kHighRight));
+  add(d, offerTool(3));
+  add(d, stroke(kHighLeft));
+  add(d, offerTool(3));
+  add(d, finish());  // 27
   showOwnPictures(d);
   setPictures(d, 23, {23, 22});
   setPictures(d, 24, {24, 23});

@@ -6,26 +6,24 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kStripWide{1, 5};
-
 const StrokeGuide kUp{2,
                       {{286.16f, 447.02f}, -90},
                       {301.14f, 356.26f},
                       {261.2f, 439.12f},
                       {293.15f, 534.96f},
-                      {{284.16f, 433.13f}, 90, kStripWide}};
+                      {{284.16f, 433.13f}, 90, kWideStrip}};
 const StrokeGuide kSlant{2,
                          {{286.16f, 497.02f}, 30},
                          {198.3f, 526.98f},
                          {292.15f, 515.99f},
                          {356.05f, 447.11f},
-                         {{291.18f, 484.05f}, 30, kStripWide}};
+                         {{291.18f, 484.05f}, 30, kWideStrip}};
 const StrokeGuide kSteep{2,
                          {{286.16f, 497.02f}, 50},
                          {219.27f, 556.93f},
                          {301.14f, 514},
                          {331.09f, 418.15f},
-                         {{291.15f, 493.03f}, 50, kStripWide}};
+                         {{291.15f, 493.03f}, 50, kWideStrip}};
 
 HairDesignData makeDesign3() {
   HairDesignData d;
@@ -46,13 +44,7 @@ HairDesignData makeDesign3() {
   d.finishStep = 11;
 
   d.steps = {
-      stroke({1,
-              {{386.16f, 497.02f}, -90},
-              {381.17f, 580.89f},
-              {380.17f, 503.01f},
-              {383.17f, 405.18f},
-              {{382.17f, 509}, -90}},
-             false),
+      stroke(kDownMiddle, false),
       offerTool(0),
       stroke(kUp),
       stroke(kSlant),
@@ -60,12 +52,7 @@ HairDesignData makeDesign3() {
       stroke(kUp),
       stroke(kSlant),
       stroke(kUp),
-      stroke({1,
-              {{506.16f, 497.02f}, -90},
-              {501.17f, 580.89f},
-              {500.17f, 503.01f},
-              {503.17f, 405.18f},
-              {{502.17f, 509}, -90, kStripWide}}),
+      stroke(kDownRight),
       offerTool(1),
       finish(),
   };

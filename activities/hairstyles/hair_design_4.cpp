@@ -7,25 +7,7 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kStripWide{1, 5};
-constexpr Vec2 kTwistStrip{0.5f, 8};
-constexpr Vec2 kNarrowStrip{0.5f, 5};
-constexpr Vec2 kUpsideDown{1, -1};
 constexpr Vec2 kTurned{-1, -1};
-
-StrokeGuide guide(int arrow, Placement arrowAt, Vec2 start, Vec2 middle, Vec2 end,
-                  Placement strip) {
-  return {arrow, arrowAt, start, middle, end, strip};
-}
-
-StrokeGuide moved(StrokeGuide g, Vec2 by) {
-  g.arrowAt.position += by;
-  g.start += by;
-  g.middle += by;
-  g.end += by;
-  g.strip.position += by;
-  return g;
-}
 
 // Steps 11 to 16: one right-to-left guide, the dots moved by `dots` and the
 // arrow and the strip by `arrow` from where step 11 has them.
@@ -52,31 +34,25 @@ HairDesignData makeDesign4() {
   d.traceBound = 39;
   d.finishStep = 22;
 
-  const StrokeGuide twist =
-      guide(4, {{404.97f, 522.98f}, 0, kUpsideDown}, {448.89f, 491.03f}, {357.04f, 514},
-            {423.93f, 565.91f}, {{404.97f, 518.99f}, 30, kTwistStrip});
   const StrokeGuide upperLeft =
       guide(1, {{177.34f, 640.79f}, 40, kUpsideDown}, {254.21f, 571.9f}, {186.32f, 633.8f},
             {103.46f, 703.69f}, {{177.34f, 640.79f}, 40, kNarrowStrip});
   const StrokeGuide top = guide(2, {{166.36f, 802.52f}}, {78.5f, 789.54f}, {153.38f, 828.48f},
                                 {260.2f, 789.54f}, {{150.38f, 802.52f}, 0, kNarrowStrip});
   d.steps = {
-      stroke(guide(1, {{513.79f, 643.78f}, -130}, {447.89f, 720.66f}, {499.81f, 655.76f},
-                   {569.69f, 574.9f}, {{513.79f, 643.78f}, -130}),
-             false),
+      stroke(kSlantFromTop, false),
       offerTool(0),
-      stroke(guide(2, {{310.12f, 371.23f}, 0, kTurned}, {412.95f, 380.22f}, {320.1f, 354.26f},
-                   {226.26f, 384.21f}, {{305.13f, 378.22f}, 0, kStripWide})),
+      stroke(kAcrossLow),
       stroke(guide(2, {{310.12f, 371.23f}, 0, kUpsideDown}, {226.26f, 384.21f}, {320.1f, 354.26f},
-                   {412.95f, 380.22f}, {{305.13f, 378.22f}, 0, kStripWide})),
-      stroke(twist),
-      stroke(twist),
-      stroke(twist),
+                   {412.95f, 380.22f}, {{305.13f, 378.22f}, 0, kWideStrip})),
+      stroke(kTwist),
+      stroke(kTwist),
+      stroke(kTwist),
       stroke(guide(2, {{281.17f, 505.01f}, -90, kUpsideDown}, {292.15f, 413.16f},
                    {255.21f, 502.02f}, {295.15f, 590.87f},
                    {{281.17f, 505.01f}, -90, kNarrowStrip})),
-      stroke(moved(twist, {-100, 100})),
-      stroke(moved(twist, {-50, 150})),
+      stroke(moved(kTwist, {-100, 100})),
+      stroke(moved(kTwist, {-50, 150})),
       stroke(leftward(0, 0)),
       stroke(leftward(100, 100)),
       stroke(leftward(150, 150)),

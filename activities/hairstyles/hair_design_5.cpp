@@ -6,30 +6,6 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kTwistStrip{0.5f, 8};
-
-const StrokeGuide kDown{1,
-                        {{386.16f, 497.02f}, -90},
-                        {381.17f, 580.89f},
-                        {380.17f, 503.01f},
-                        {383.17f, 405.18f},
-                        {{382.17f, 509}, -90}};
-const StrokeGuide kTwist{4,
-                         {{404.97f, 522.98f}, 0, {1, -1}},
-                         {448.89f, 491.03f},
-                         {357.04f, 514},
-                         {423.93f, 565.91f},
-                         {{404.97f, 518.99f}, 30, kTwistStrip}};
-
-StrokeGuide lowered(StrokeGuide g, float by) {
-  g.arrowAt.position.y -= by;
-  g.start.y -= by;
-  g.middle.y -= by;
-  g.end.y -= by;
-  g.strip.position.y -= by;
-  return g;
-}
-
 HairDesignData makeDesign5() {
   HairDesignData d;
   d.number = 5;
@@ -48,19 +24,16 @@ HairDesignData makeDesign5() {
   d.traceBound = 39;
   d.finishStep = 21;
 
-  auto strokes = [&d](const StrokeGuide& g, int count, Vec2 strip = kTwistStrip) {
-    for (int i = 0; i < count; ++i) d.steps.push_back(stroke(g, strip));
-  };
-  d.steps.push_back(stroke(kDown, false));         // 1
-  d.steps.push_back(offerTool(0));                 // 2
-  d.steps.push_back(stroke(lowered(kTwist, 40)));  // 3
-  strokes(kTwist, 4);                              // 4 to 7
-  strokes(kDown, 2);                               // 8, 9
-  d.steps.push_back(offerTool(0));                 // 10
-  strokes(kTwist, 8);                              // 11 to 18
-  d.steps.push_back(stroke(kTwist, false));        // 19
-  d.steps.push_back(offerTool(0));                 // 20
-  d.steps.push_back(finish());                     // 21
+  add(d, stroke(kDownMiddle, false));           // 1
+  add(d, offerTool(0));                         // 2
+  add(d, stroke(moved(kTwist, {0, -40})));      // 3
+  add(d, stroke(kTwist), 4);                    // 4 to 7
+  add(d, stroke(kDownMiddle, kTwistStrip), 2);  // 8, 9
+  add(d, offerTool(0));                         // 10
+  add(d, stroke(kTwist), 8);                    // 11 to 18
+  add(d, stroke(kTwist, false));                // 19
+  add(d, offerTool(0));                         // 20
+  add(d, finish());                             // 21
   showOwnPictures(d);
 
   d.tools = {{"HS_Rubber.png"}};

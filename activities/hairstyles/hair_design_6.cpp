@@ -8,27 +8,6 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kTwistStrip{0.5f, 8};
-
-const StrokeGuide kDown{1,
-                        {{386.16f, 497.02f}, -90},
-                        {381.17f, 580.89f},
-                        {380.17f, 503.01f},
-                        {383.17f, 405.18f},
-                        {{382.17f, 509}, -90, kTwistStrip}};
-const StrokeGuide kTwist{4,
-                         {{404.97f, 522.98f}, 0, {1, -1}},
-                         {448.89f, 491.03f},
-                         {357.04f, 514},
-                         {423.93f, 565.91f},
-                         {{404.97f, 518.99f}, 30, kTwistStrip}};
-const StrokeGuide kAcross{2,
-                          {{310.12f, 371.23f}, 0, {-1, -1}},
-                          {412.95f, 380.22f},
-                          {320.1f, 354.26f},
-                          {226.26f, 384.21f},
-                          {{305.13f, 378.22f}, 0, {0.5f, 5}}};
-
 HairDesignData makeDesign6() {
   HairDesignData d;
   d.number = 6;
@@ -46,28 +25,21 @@ HairDesignData makeDesign6() {
   d.traceBound = 39;
   d.finishStep = 22;
 
-  auto strokes = [&d](const StrokeGuide& g, int count) {
-    for (int i = 0; i < count; ++i) d.steps.push_back(stroke(g));
-  };
-  d.steps.push_back(stroke({1,
-                            {{513.79f, 643.78f}, -130},
-                            {447.89f, 720.66f},
-                            {499.81f, 655.76f},
-                            {569.69f, 574.9f},
-                            {{513.79f, 643.78f}, -130}},
-                           false));           // 1
-  d.steps.push_back(offerTool(1));            // 2
-  strokes(kTwist, 3);                         // 3 to 5
-  strokes(kDown, 1);                          // 6
-  d.steps.push_back(offerTool(1));            // 7
-  strokes(kTwist, 3);                         // 8 to 10
-  strokes(kDown, 2);                          // 11, 12
-  strokes(kTwist, 5);                         // 13 to 17
-  strokes(kAcross, 1);                        // 18
-  d.steps.push_back(stroke(kAcross, false));  // 19
-  strokes(kAcross, 1);                        // 20
-  d.steps.push_back(offerTool(0));            // 21
-  d.steps.push_back(finish());                // 22
+  const HairStep down = stroke(kDownMiddle, kTwistStrip);
+  const StrokeGuide across = withStrip(kAcrossLow, kNarrowStrip);
+  add(d, stroke(kSlantFromTop, false));  // 1
+  add(d, offerTool(1));                  // 2
+  add(d, stroke(kTwist), 3);             // 3 to 5
+  add(d, down);                          // 6
+  add(d, offerTool(1));                  // 7
+  add(d, stroke(kTwist), 3);             // 8 to 10
+  add(d, down, 2);                       // 11, 12
+  add(d, stroke(kTwist), 5);             // 13 to 17
+  add(d, stroke(across));                // 18
+  add(d, stroke(across, false));         // 19
+  add(d, stroke(across));                // 20
+  add(d, offerTool(0));                  // 21
+  add(d, finish());                      // 22
   showOwnPictures(d);
   setPictures(d, 22, {22, 21});
 

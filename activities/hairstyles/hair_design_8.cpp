@@ -7,47 +7,23 @@
 namespace hairstyles {
 namespace {
 
-constexpr Vec2 kSlantStrip{0.5f, 8};
-constexpr Vec2 kSideStrip{0.5f, 5};
-
-StrokeGuide moved(StrokeGuide g, Vec2 by) {
-  g.arrowAt.position += by;
-  g.start += by;
-  g.middle += by;
-  g.end += by;
-  g.strip.position += by;
-  return g;
-}
-
-const StrokeGuide kV{1,
-                     {{386.16f, 497.02f}, -90},
-                     {381.17f, 580.89f},
-                     {380.17f, 503.01f},
-                     {383.17f, 405.18f},
-                     {{382.17f, 509.0f}, -90}};
-const StrokeGuide kD0{4,
-                      {{404.97f, 522.98f}, 0, {1, -1}},
-                      {448.89f, 491.03f},
-                      {357.04f, 514.0f},
-                      {423.93f, 565.91f},
-                      {{404.97f, 518.99f}, 30, kSlantStrip}};
 const StrokeGuide kHL{2,
                       {{241.07f, 397.02f}, 0, {-1, 1}},
                       {338.91f, 371.23f},
                       {261.04f, 418.15f},
                       {150.22f, 384.21f},
-                      {{249.06f, 392.2f}, 0, kSideStrip}};
+                      {{249.06f, 392.2f}, 0, kNarrowStrip}};
 const StrokeGuide kHR{2,
                       {{541.07f, 397.02f}},
                       {450.22f, 384.21f},
                       {561.04f, 418.15f},
                       {638.91f, 371.23f},
-                      {{549.06f, 392.2f}, 0, kSideStrip}};
+                      {{549.06f, 392.2f}, 0, kNarrowStrip}};
 
 HairDesignData makeDesign8() {
-  const StrokeGuide d1 = moved(kD0, {-100, -50});
-  const StrokeGuide d2 = moved(kD0, {0, -50});
-  const StrokeGuide d3 = moved(kD0, {100, -50});
+  const StrokeGuide d1 = moved(kTwist, {-100, -50});
+  const StrokeGuide d2 = moved(kTwist, {0, -50});
+  const StrokeGuide d3 = moved(kTwist, {100, -50});
 
   HairDesignData d;
   d.number = 8;
@@ -66,22 +42,22 @@ HairDesignData makeDesign8() {
   d.finishStep = 34;
   d.release = ReleaseRule::Keep;
 
-  auto strokes = [&d](const StrokeGuide& g, int count, Vec2 strip = kSlantStrip) {
-    for (int i = 0; i < count; ++i) d.steps.push_back(stroke(g, strip));
+  auto strokes = [&d](const StrokeGuide& g, int count, Vec2 strip = kTwistStrip) {
+    add(d, stroke(g, strip), count);
   };
-  d.steps.push_back(stroke(kV, {1, 1}, false));  // 1
-  d.steps.push_back(offerTool(0));               // 2
-  strokes(kD0, 2);                               // 3, 4
-  strokes(kV, 2);                                // 5, 6
-  strokes(kHL, 1, kSideStrip);                   // 7
-  strokes(d1, 5);                                // 8 to 12
-  strokes(kV, 1);                                // 13
-  strokes(d2, 5);                                // 14 to 18
-  d.steps.push_back(stroke(kHR, false));         // 19
-  strokes(d3, 5);                                // 20 to 24
-  strokes(d2, 5);                                // 25 to 29
-  strokes(kV, 4);                                // 30 to 33
-  d.steps.push_back(finish());                   // 34
+  d.steps.push_back(stroke(kDownMiddle, {1, 1}, false));  // 1
+  d.steps.push_back(offerTool(0));                        // 2
+  strokes(kTwist, 2);                                     // 3, 4
+  strokes(kDownMiddle, 2);                                // 5, 6
+  strokes(kHL, 1, kNarrowStrip);                          // 7
+  strokes(d1, 5);                                         // 8 to 12
+  strokes(kDownMiddle, 1);                                // 13
+  strokes(d2, 5);                                         // 14 to 18
+  d.steps.push_back(stroke(kHR, false));                  // 19
+  strokes(d3, 5);                                         // 20 to 24
+  strokes(d2, 5);                                         // 25 to 29
+  strokes(kDownMiddle, 4);                                // 30 to 33
+  d.steps.push_back(finish());                            // 34
   showOwnPictures(d);
 
   d.tools = {{"HS_Rubber.png"}};

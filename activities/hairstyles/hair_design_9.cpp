@@ -7,19 +7,6 @@
 namespace hairstyles {
 namespace {
 
-const StrokeGuide kV{1,
-                     {{386.16f, 497.02f}, -90},
-                     {381.17f, 580.89f},
-                     {380.17f, 503.01f},
-                     {383.17f, 405.18f},
-                     {{382.17f, 509.0f}, -90}};
-const StrokeGuide kD0{4,
-                      {{404.97f, 522.98f}, 0, {1, -1}},
-                      {448.89f, 491.03f},
-                      {357.04f, 514.0f},
-                      {423.93f, 565.91f},
-                      {{404.97f, 518.99f}, 30, {0.5f, 8}}};
-
 HairDesignData makeDesign9() {
   HairDesignData d;
   d.number = 9;
@@ -39,16 +26,13 @@ HairDesignData makeDesign9() {
   d.finishStep = 16;
   d.pickerTarget = PickerTarget::Loading;
 
-  auto strokes = [&d](const StrokeGuide& g, int count) {
-    for (int i = 0; i < count; ++i) d.steps.push_back(stroke(g));
-  };
-  d.steps.push_back(stroke(kV, false));  // 1
-  strokes(kV, 1);                        // 2
-  strokes(kD0, 8);                       // 3 to 10
-  d.steps.push_back(offerTool(0));       // 11
-  strokes(kD0, 3);                       // 12 to 14
-  d.steps.push_back(offerTool(1));       // 15
-  d.steps.push_back(finish());           // 16
+  add(d, stroke(kDownMiddle, false));  // 1
+  add(d, stroke(kDownMiddle));         // 2
+  add(d, stroke(kTwist), 8);           // 3 to 10
+  add(d, offerTool(0));                // 11
+  add(d, stroke(kTwist), 3);           // 12 to 14
+  add(d, offerTool(1));                // 15
+  add(d, finish());                    // 16
   showOwnPictures(d);
   setPictures(d, 12, {12, 11});
   setPictures(d, 16, {16, 15});

@@ -37,6 +37,7 @@ constexpr int kToolZ = 2;
 constexpr int kGhostZ = 10;
 constexpr int kBrushZ = -1;  // under the background: only its stamps are seen
 constexpr int kDotZ = 1;
+constexpr int kGuideDots = 3;  // start, middle and end
 
 constexpr float kDesignSquash = 0.85f;
 constexpr float kBackgroundStretch = 1.3f;
@@ -166,7 +167,7 @@ void HairDesignScene::buildCharacter() {
     if (k > data_.dots) continue;
     engine::Sprite* dot = createSprite(characterLayer_, "HD_Dot.png", kParked, kDotZ);
     dot->setScale(k == 1 ? kStartDotScale : kDotScale);
-    dot->setVisible(false);
+    dot->setVisible(k > kGuideDots);  // the spare fourth dot is only ever parked
     dots_.push_back(dot);
   }
   strip_ = createSprite(characterLayer_, "HD_ArrowIntersect.png", kParked, 0);

@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -38,24 +39,34 @@ void Director::resetInstance() {
   gInstance = nullptr;
   delete old;
   AutoreleasePool::instance().drain();
+  World::startAnother();
 }
 
-Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+Director::Director() : world_(World::current()) {}
 
 Director::~Director() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+Scheduler* Director::getScheduler() const {
+  return &world_->scheduler();
+}
+
+ActionManager* Director::getActionManager() const {
+  return &world_->actionManager();
+}
+
+EventDispatcher* Director::getEventDispatcher() const {
+  return &world_->eventDispatcher();
+}
+
 void Director::setView(View* view) {
   view_ = view;
+  world_->setView(view);
 }
 
 Size Director::getWinSize() const {
-  if (!view_) return {768, 1024};
-  return view_->getDesignResolutionSize();
+  return world_->winSize();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -161,6 +172,7 @@ void Director::setNextScene() {
     if (sendCleanupToScene_) previous->cleanup();
   }
   runningScene_ = next;
+  getEventDispatcher()->setScene(runningScene_.get());
   // A transition has already entered its incoming scene.
   if (!previousIsTransition && runningScene_) {
     runningScene_->onEnter();
@@ -196,14 +208,15 @@ void Director::shutdown() {
     runningScene_->cleanup();
   }
   runningScene_.reset();
+  getEventDispatcher()->setScene(nullptr);
   nextScene_.reset();
   waitingForTransition_.reset();
   for (auto& scene : sceneStack_) scene->cleanup();
   sceneStack_.clear();
-  actionManager_->removeAllActions();
-  scheduler_->unscheduleAll();
-  eventDispatcher_->removeAllEventListeners();
-  eventDispatcher_->setEnabled(true);
+  getActionManager()->removeAllActions();
+  getScheduler()->unscheduleAll();
+  getEventDispatcher()->removeAllEventListeners();
+  getEventDispatcher()->setEnabled(true);
   ended_ = true;
 }
 
@@ -216,8 +229,8 @@ void Director::mainLoop(float dt) {
   }
   deltaTime_ = dt;
   if (!paused_) {
-    actionManager_->update(dt);
-    scheduler_->update(dt);
+    getActionManager()->update(dt);
+    getScheduler()->update(dt);
     totalTime_ += dt;
   }
   if (nextScene_) setNextScene();

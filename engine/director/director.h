@@ -16,6 +16,7 @@ class Scheduler;
 class ActionManager;
 class EventDispatcher;
 class TransitionScene;
+class World;
 
 // Runs the frame loop and the scene stack. Time comes from outside: each
 // mainLoop(dt) is one frame (headless runs pass exactly 1/60 s), so nothing
@@ -68,9 +69,11 @@ class Director {
   double getTotalTime() const { return totalTime_; }
   float getDeltaTime() const { return deltaTime_; }
 
-  Scheduler* getScheduler() const { return scheduler_.get(); }
-  ActionManager* getActionManager() const { return actionManager_.get(); }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  // The managers of the world the director drives.
+  Scheduler* getScheduler() const;
+  ActionManager* getActionManager() const;
+  EventDispatcher* getEventDispatcher() const;
+  World* getWorld() const { return world_.get(); }
   TaskQueue& getTaskQueue() { return tasks_; }
 
  private:
@@ -106,9 +109,7 @@ class Director {
   double totalTime_ = 0;
   float deltaTime_ = 0;
 
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<ActionManager> actionManager_;
-  std::unique_ptr<EventDispatcher> eventDispatcher_;
+  RefPtr<World> world_;
   TaskQueue tasks_;
 };
 

@@ -35,14 +35,14 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
 
 void TransitionScene::onEnter() {
   Scene::onEnter();
-  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
   outScene_->onExitTransitionDidStart();
   inScene_->onEnter();
 }
 
 void TransitionScene::onExit() {
   Scene::onExit();
-  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  eventDispatcher().setEnabled(true);
   outScene_->onExit();
   inScene_->onEnterTransitionDidFinish();
 }

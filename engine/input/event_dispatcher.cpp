@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/director/director.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {}  // namespace
@@ -82,8 +80,8 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
 
 std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
   std::unordered_map<const Node*, size_t> drawOrder;
-  if (Scene* scene = Director::getInstance()->getRunningScene())
-    for (Node* node : DrawOrder::list(*scene)) drawOrder.emplace(node, drawOrder.size());
+  if (scene_)
+    for (Node* node : DrawOrder::list(*scene_)) drawOrder.emplace(node, drawOrder.size());
 
   std::vector<EventListener*> early, graph, late;
   for (const auto& listener : listeners_) {

@@ -13,7 +13,7 @@ class Node;
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 // Delivers touches and keys to listeners, topmost first: listeners with a
-// negative fixed priority, then scene-graph listeners in reverse draw order,
+// negative fixed priority, then scene-graph listeners in reverse draw order of its scene,
 // then the other fixed priorities. Scene-graph listeners hear only while their
 // node runs in the running scene. The global switch drops every event while
 // off (transitions and leaving presses use it); a touch that ends while it is
@@ -32,6 +32,11 @@ class EventDispatcher {
   void removeEventListenersForTarget(Node* node);
   void removeAllEventListeners();
   size_t listenerCount() const;
+
+  // The scene whose tree orders the scene-graph listeners (the director hands
+  // it the running scene); without one only fixed-priority listeners hear.
+  void setScene(Node* scene) { scene_ = scene; }
+  Node* getScene() const { return scene_; }
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
@@ -53,6 +58,7 @@ class EventDispatcher {
   void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
 
   std::vector<RefPtr<EventListener>> listeners_;
+  Node* scene_ = nullptr;
   bool enabled_ = true;
   uint64_t touchesTaken_ = 0;
 };

@@ -6,11 +6,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
-#include "engine/director/director.h"
-#include "engine/render/view.h"
 #include "engine/render/font_library.h"
 #include "engine/render/text_image.h"
 #include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -117,9 +117,9 @@ int Label::pixelSize() const {
 }
 
 float Label::screenDensity() {
-  Director* director = Director::peekInstance();
-  if (!director || !director->getView()) return 1;
-  const Vec2 scale = director->getView()->getScale();
+  const View* view = World::current()->view();
+  if (!view) return 1;
+  const Vec2 scale = view->getScale();
   return std::clamp(std::max(scale.x, scale.y), 1.f, 4.f);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/layer_color.h"
 
-#include "engine/director/director.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ LayerColor* LayerColor::create() {
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  const Size size = Director::getInstance()->getWinSize();
+  const Size size = World::current()->winSize();
   return create(color, size.width, size.height);
 }
 
@@ -24,7 +24,7 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 }
 
 bool LayerColor::init() {
-  const Size size = Director::getInstance()->getWinSize();
+  const Size size = World::current()->winSize();
   return initWithColor({0, 0, 0, 0}, size.width, size.height);
 }
 

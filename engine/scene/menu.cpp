@@ -1,8 +1,8 @@
 #include "engine/scene/menu.h"
 
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/hit_test.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ bool Menu::init() {
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
   if (!Layer::init()) return false;
-  const Size screen = Director::getInstance()->getWinSize();
+  const Size screen = getWorld().winSize();
   setPosition(screen.width / 2, screen.height / 2);
   enabled_ = true;
   setCascadeOpacityEnabled(true);
@@ -46,13 +46,12 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 void Menu::onEnter() {
   Layer::onEnter();
   if (!listener_->isRegistered())
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener_.get(), this);
+    eventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void Menu::onExit() {
   releaseSelection();
-  Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+  eventDispatcher().removeEventListener(listener_.get());
   Layer::onExit();
 }
 

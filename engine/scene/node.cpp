@@ -6,10 +6,10 @@
 
 #include "engine/actions/action.h"
 #include "engine/actions/action_manager.h"
-#include "engine/director/director.h"
 #include "engine/director/scheduler.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/draw_order.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ uint64_t nextOrderOfArrival() {
 
 }  // namespace
 
-Node::Node() : orderOfArrival_(nextOrderOfArrival()) {}
+Node::Node() : world_(World::current()), orderOfArrival_(nextOrderOfArrival()) {}
 
 Node::~Node() {
   for (Node* child : children_) {
@@ -30,11 +30,9 @@ Node::~Node() {
   }
   children_.clear();
   if (globalZOrder_ != 0) DrawOrder::noteChange(globalZOrder_, 0);
-  if (Director* director = Director::peekInstance()) {
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
-  }
+  world_->actionManager().removeAllActionsFromTarget(this);
+  world_->scheduler().unscheduleAllForTarget(this);
+  world_->eventDispatcher().removeEventListenersForTarget(this);
 }
 
 Node* Node::create() {
@@ -46,11 +44,15 @@ bool Node::init() {
 }
 
 Scheduler& Node::scheduler() const {
-  return *Director::getInstance()->getScheduler();
+  return world_->scheduler();
 }
 
 ActionManager& Node::actionManager() const {
-  return *Director::getInstance()->getActionManager();
+  return world_->actionManager();
+}
+
+EventDispatcher& Node::eventDispatcher() const {
+  return world_->eventDispatcher();
 }
 
 // --- hierarchy ------------------------------------------------------------

@@ -16,6 +16,7 @@ class Renderer;
 class Scheduler;
 class ActionManager;
 class EventDispatcher;
+class World;
 
 // The scene-graph node: a transform, a colour, children in z order, and a
 // lifecycle driven by the director. Positions are in the parent's space, origin
@@ -157,6 +158,10 @@ class Node : public Ref {
   virtual void pause();
   virtual void resume();
 
+  // The world the node joined when it was made: its actions, callbacks and
+  // listeners live in that world's managers.
+  World& getWorld() const { return *world_; }
+
   // --- drawing ----------------------------------------------------------
   // Draws the subtree: children with negative z, then the node, then the rest.
   virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
@@ -172,12 +177,15 @@ class Node : public Ref {
 
   Scheduler& scheduler() const;
   ActionManager& actionManager() const;
+  EventDispatcher& eventDispatcher() const;
 
   std::vector<Node*> children_;
   Node* parent_ = nullptr;
 
  private:
   void insertChild(Node* child, int z);
+
+  RefPtr<World> world_;
   void detachChild(Node* child, bool cleanup);
 
   Vec2 position_;

@@ -1,7 +1,7 @@
 #include "engine/scene/scene.h"
 
-#include "engine/director/director.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 void applyScreenDefaults(Node& node) {
   node.setIgnoreAnchorPointForPosition(true);
   node.setAnchorPoint({0.5f, 0.5f});
-  node.setContentSize(Director::getInstance()->getWinSize());
+  node.setContentSize(node.getWorld().winSize());
 }
 
 }  // namespace

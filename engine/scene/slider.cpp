@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/hit_test.h"
 
@@ -54,13 +53,12 @@ bool ControlSlider::initWithSprites(Sprite* track, Sprite* progress, Sprite* thu
 void ControlSlider::onEnter() {
   Node::onEnter();
   if (!listener_->isRegistered())
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener_.get(), this);
+    eventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void ControlSlider::onExit() {
   tracking_ = false;
-  Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+  eventDispatcher().removeEventListener(listener_.get());
   Node::onExit();
 }
 

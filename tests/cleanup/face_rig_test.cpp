@@ -108,16 +108,19 @@ TEST_F(FaceRig, FacesSwapOnlyTheirTwoPictures) {
   EXPECT_EQ(picture(rig_->face()), cleanup::kSadFace.face);
   EXPECT_EQ(picture(rig_->eyebrow()), cleanup::kNormalFace.eyebrow);
   struct Change {
-    void (Character::*op)();
+    void (*apply)(Character&);
     cleanup::Expression shows;
+  };
+  const Change changes[] = {
+      {[](Character& r) { r.normal_expression(); }, cleanup::kNormalFace},
+      {[](Character& r) { r.final_happy(); }, cleanup::kFinalHappyFace},
+      {[](Character& r) { r.sad_expression(); }, cleanup::kSadFace},
   };
   runTo(6);
   const Vec2 breath = rig_->parts()->getPosition();
   const Vec2 brow = rig_->eyebrow()->getPosition();
-  for (const Change& c : {Change{&Character::normal_expression, cleanup::kNormalFace},
-                          Change{&Character::final_happy, cleanup::kFinalHappyFace},
-                          Change{&Character::sad_expression, cleanup::kSadFace}}) {
-    (rig_->*c.op)();
+  for (const Change& c : changes) {
+    c.apply(*rig_);
     EXPECT_EQ(picture(rig_->face()), c.shows.face);
     EXPECT_EQ(picture(rig_->eyebrow()), c.shows.eyebrow);
     EXPECT_EQ(rig_->parts()->getPosition(), breath);

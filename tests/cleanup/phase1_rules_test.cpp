@@ -6,6 +6,7 @@
 
 #include "cleanup_test_support.h"
 #include "engine/scene/menu.h"
+#include "shell/level_screen.h"
 
 namespace cleanup_test {
 namespace {
@@ -129,6 +130,56 @@ TEST_F(Phase1Rules, APickWaitsForTheGuardAndTheDressForItsReturn) {
     press({382, 643});
     EXPECT_EQ(st1().toolHeld, t.picks);
     release();
+  }
+}
+
+// The foam thickens every ten strokes over the teeth; strokes that miss them
+// neither count nor keep the brush sound going.
+TEST_F(Phase1Rules, BrushStrokesOverTheTeethThickenTheFoam) {
+  waitForTheDress();
+  binTheDress();
+  press(kBrushHome);
+  rubAt({100, 300}, 5);
+  EXPECT_EQ(st1().brushStrokes, 0);
+  struct After {
+    int strokes;
+    int foam;
+  };
+  int done = 0;
+  for (const After& a :
+       {After{9, 0}, After{10, 50}, After{20, 100}, After{40, 200}, After{49, 200}}) {
+    rubAt({313, 755}, a.strokes - done);
+    done = a.strokes;
+    EXPECT_EQ(one().teethFoam(0)->getOpacity(), a.foam) << a.strokes;
+    EXPECT_EQ(st1().step, kBrush) << a.strokes;
+  }
+  rubAt({313, 755}, 1);
+  EXPECT_EQ(st1().step, kGlass);
+  EXPECT_EQ(one().teethFoam(9)->getOpacity(), 255);
+  release();
+}
+
+// The level button leaves at once, even before the first step.
+TEST_F(Phase1Rules, TheLevelButtonLeavesFromTheStart) {
+  h().runFor(0.5f);
+  press(one().levelButton()->getPosition());
+  EXPECT_FALSE(inputOn());
+  EXPECT_TRUE(h().played("Other button.mp3"));
+  release();
+  EXPECT_TRUE(h().runUntil([&] { return h().sceneHolds<Level_screen>(); }, 1));
+  EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
+}
+
+TEST_F(Phase1Rules, TheBackKeyDoesNothingBeforeOrAfterItsListenerIsOn) {
+  for (float at : {0.5f, 2.0f}) {
+    h().runFor(at - (at > 1 ? 0.5f : 0.f));
+    const unsigned voice = engine::AudioEngine::getInstance()->playEffect("drink.mp3", true);
+    h().back();
+    EXPECT_NE(engine::AudioEngine::getInstance()->getEffectState(voice),
+              engine::EffectState::Stopped)
+        << at;
+    EXPECT_NE(h().find<Phase1_DurteView>(), nullptr) << at;
+    engine::AudioEngine::getInstance()->stopEffect(voice);
   }
 }
 

@@ -2,6 +2,7 @@
 // button while the magnified view is open.
 
 #include "cleanup_test_support.h"
+#include "engine/scene/render_texture.h"
 #include "shell/level_screen.h"
 
 namespace cleanup_test {
@@ -79,6 +80,61 @@ TEST_F(Phase2Rules, TheLevelButtonWaitsWhileTheMagnifiedViewIsOpen) {
   release();
   h().runFor(1);
   EXPECT_NE(h().find<Level_screen>(), nullptr);
+}
+
+// The snapshot holds the dry hair from set-up on; a rub stamp wipes it clear
+// where the brush lands, so the oily hair beneath shows through.
+class Phase2Snapshot : public CleanupTest {
+ protected:
+  void SetUp() override { startPhase2(); }
+};
+
+TEST_F(Phase2Snapshot, ARubStampWipesTheDryHairAway) {
+  engine::RenderTexture* picture = two().hairPicture();
+  ASSERT_NE(picture, nullptr);
+  // The brush takes the finger's screen point as its place in the squashed
+  // layer, 115 higher (120 less half the probe's height); aim it at the
+  // middle of the front hair.
+  const Vec2 stamp{372, 820};
+  const Vec2 onScreen{stamp.x, 512 + (stamp.y - 512) / 0.8f - 115};
+  auto alphaAt = [&](Vec2 p) {
+    const std::vector<uint8_t> pixels = picture->readPixels();
+    const size_t row = static_cast<size_t>(1023 - int(p.y));
+    return pixels[(row * 768 + static_cast<size_t>(p.x)) * 4 + 3];
+  };
+  EXPECT_EQ(alphaAt(stamp), 255);
+  EXPECT_EQ(alphaAt({100, 100}), 0);
+  for (int i = 0; i < kOilSpotCount; ++i) two().oilMark(i)->setOpacity(0);
+  two().bottle_anim_complete();
+  ASSERT_EQ(st2().rubMode, 1);
+  EXPECT_TRUE(two().hairSnapshot()->isVisible());
+  h().press(onScreen + Vec2(0, 6));
+  h().moveTo(onScreen);
+  EXPECT_EQ(alphaAt(stamp), 0);
+  EXPECT_EQ(alphaAt(stamp + Vec2(60, 0)), 255);
+  h().release();
+}
+
+// The view closed before the hunt is over keeps its tapped germs gone; the
+// magnifier dropped again opens it once more.
+TEST_F(Phase2Rules, TheViewClosedEarlyReopensWithItsTappedGermsGone) {
+  dropTheMagnifier();
+  tapGerm(0);
+  tapGerm(1);
+  h().runFor(0.4f);
+  h().tap(screen(two().closeButton()->getPosition()));
+  EXPECT_EQ(st2().magnifierOpen, 0);
+  EXPECT_TRUE(two().icon(kMagnifier)->isVisible());
+  h().runFor(1.1f);
+  dropTheMagnifier();
+  EXPECT_EQ(st2().magnifierOpen, 1);
+  EXPECT_EQ(two().magnifierLayer()->getPosition(), Vec2(0, 0));
+  EXPECT_FALSE(two().germ(0)->isVisible());
+  EXPECT_FALSE(two().germ(1)->isVisible());
+  for (int i = 2; i < kGermCount; ++i) tapGerm(i);
+  EXPECT_EQ(st2().germsKilled, kGermCount);
+  h().runFor(0.4f);
+  EXPECT_EQ(st2().magnifierDone, 1);
 }
 
 }  // namespace

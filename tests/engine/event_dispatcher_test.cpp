@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "engine/scene/world.h"
 #include "test_support.h"
 
 namespace engine {
@@ -70,6 +71,43 @@ TEST_F(EventDispatcherTest, NonSwallowingClaimsShareTheTouch) {
   tap();
   EXPECT_EQ(log_, (std::vector<std::string>{"above.began", "below.began", "above.moved",
                                             "below.moved", "above.ended", "below.ended"}));
+}
+
+TEST_F(EventDispatcherTest, HearsOnlyOverTheSceneItIsGivenAndFollowsTheDirectorsSwitches) {
+  listen(addNode(scene_, 0), "first", true, false);
+  RefPtr<Scene> next = Scene::create();
+  listen(addNode(next.get(), 0), "next", true, false);
+  EXPECT_EQ(dispatcher().getScene(), scene_);
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"first.began", "first.moved", "first.ended"}));
+
+  log_.clear();
+  director().pushScene(next.get());
+  step();
+  EXPECT_EQ(dispatcher().getScene(), next.get());
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"next.began", "next.moved", "next.ended"}));
+
+  log_.clear();
+  dispatcher().setScene(nullptr);
+  tap();
+  EXPECT_TRUE(log_.empty()) << "no scene, no scene-graph listener";
+}
+
+TEST_F(EventDispatcherTest, ANodeKeepsTheWorldItWasMadeInAcrossAReset) {
+  RefPtr<Node> old = Node::create();
+  World* oldWorld = &old->getWorld();
+  EXPECT_EQ(oldWorld, director().getWorld());
+  int ticks = 0;
+  old->schedule([&](float) { ++ticks; }, "tick");
+  Director::resetInstance();
+  EXPECT_NE(director().getWorld(), oldWorld);
+  EXPECT_EQ(&Node::create()->getWorld(), director().getWorld());
+  runScene()->addChild(old.get());
+  step(3);
+  EXPECT_EQ(&old->getWorld(), oldWorld);
+  EXPECT_EQ(ticks, 0) << "the reset stopped its callbacks; the new world never took them";
+  old->removeFromParent();
 }
 
 TEST_F(EventDispatcherTest, RefusedTouchGetsNoMovesOrEnd) {

@@ -108,6 +108,23 @@ TEST_F(DecorationPlay, OneOfEachKindDecoratesTheHairToTheWellDonePopup) {
   h.press(screen(flowerAt));
   EXPECT_EQ(view->state().selected, nullptr);
   h.release();
+
+  // Replay: the same hairstyle again, with nothing on it.
+  h.runFor(1);
+  HairDecorationView* finished = view;
+  h.tapNode(WD_Obj11->replayButton());
+  ASSERT_TRUE(h.runUntil(
+      [&] {
+        HairDecorationView* now = h.find<HairDecorationView>();
+        return now && now != finished && h.scene()->getChildrenCount() == 1;
+      },
+      3));
+  view = h.find<HairDecorationView>();
+  EXPECT_FALSE(popup_open);
+  EXPECT_EQ(WD_Obj11, nullptr);
+  EXPECT_EQ(view->design(), kChosenHairstyle);
+  EXPECT_TRUE(view->stickers().empty());
+  EXPECT_FALSE(view->state().done);
 }
 
 }  // namespace

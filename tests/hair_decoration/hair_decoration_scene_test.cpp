@@ -1,5 +1,6 @@
 // The accessory level's scene: its layout for each hairstyle, the locks at
 // entry, the two side panels and their paging, the voices and the way out.
+#include "activities/hairstyles/hair_design_data.h"
 #include "engine/input/event_dispatcher.h"
 #include "hair_decoration_test_support.h"
 #include "shell/level_routes.h"
@@ -108,6 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
       const int n = info.param.whichHairStyle;
       return n < 0 ? "Minus" + std::to_string(-n) : "Hairstyle" + std::to_string(n);
     });
+
+// A finished hairstyle's pins stand where its design placed them: on the
+// design's ghost pictures, at their turns.
+TEST(DecorationPins, StandOnTheGhostsOfTheirDesign) {
+  for (int design = 1; design <= hair_decoration::kDesigns; ++design) {
+    ASSERT_TRUE(hairstyles::hasHairDesign(design)) << design;
+    const auto& ghosts = hairstyles::hairDesignData(design).ghosts;
+    const auto pins = hair_decoration::designLook(design).pins;
+    EXPECT_EQ(pins.size(), ghosts.size()) << "design " << design;
+    for (const hair_decoration::PinPlace& pin : pins) {
+      const bool onAGhost = std::ranges::any_of(ghosts, [&](const hairstyles::Ghost& ghost) {
+        return ghost.position == pin.position && ghost.rotation == pin.rotation;
+      });
+      EXPECT_TRUE(onAGhost) << "design " << design << ": pin at (" << pin.position.x << ", "
+                            << pin.position.y << ") turned " << pin.rotation;
+    }
+  }
+}
 
 TEST_F(DecorationTest, NothingReactsForFourAndAHalfSeconds) {
   h.runFor(4);
@@ -288,6 +307,16 @@ TEST_F(DecorationTest, TheLevelButtonLeavesForLevelSelection) {
   h.runFor(0.5f);
   EXPECT_TRUE(h.hostCalled("showInterstitialAd"));
   EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Level_screen>(); }, 1));
+}
+
+TEST_F(DecorationTest, TheBackKeyStaysInTheLevel) {
+  for (float wait : {0.5f, 1.0f, 5.0f}) {
+    h.runFor(wait);
+    h.back();
+    h.runFor(1.5f);
+    EXPECT_EQ(h.find<HairDecorationView>(), view) << wait;
+  }
+  EXPECT_EQ(h.effectsPlayed(), std::vector<std::string>{"hair styles are incomplete.mp3"});
 }
 
 TEST(DecorationRoutes, TheIntroTheReplayAndTheCatalogOpenTheLevel) {

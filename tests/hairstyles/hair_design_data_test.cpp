@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "activities/hairstyles/hair_decoration_tables.h"
 #include "activities/hairstyles/hair_design_data.h"
 
 namespace hairstyle_test {
@@ -128,141 +129,89 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignTableTest, ::testing::ValuesIn(builtDesi
 
 struct GuideRow {
   int design, step, arrow;
-  Vec2 arrowAt, arrowScale, start, middle, end, strip;
+  Vec2 arrowAt;
+  float arrowRotation;
+  Vec2 arrowScale, start, middle, end, strip;
   float stripRotation;
   Vec2 stripScale;
 };
 
 TEST(DesignSheets, GuideRows) {
+  const Vec2 v[] = {{381.17f, 580.89f}, {380.17f, 503.01f}, {383.17f, 405.18f}};
+  // clang-format off
   const GuideRow rows[] = {
-      {1,
-       1,
-       1,
-       {286.16f, 497.02f},
-       {1, 1},
-       {281.17f, 580.89f},
-       {280.17f, 503.01f},
-       {283.17f, 405.18f},
-       {282.17f, 509.0f},
-       -90,
-       {1, 1}},
-      {1,
-       7,
-       2,
-       {341.07f, 397.02f},
-       {-1, 1},
-       {438.91f, 371.23f},
-       {361.04f, 418.15f},
-       {250.22f, 384.21f},
-       {349.06f, 392.2f},
-       0,
-       {1, 5}},
-      {1,
-       9,
-       1,
-       {506.16f, 497.02f},
-       {1, 1},
-       {501.17f, 580.89f},
-       {500.17f, 503.01f},
-       {503.17f, 405.18f},
-       {502.17f, 509.0f},
-       -90,
-       {1, 5}},
-      {1,
-       17,
-       1,
-       {461.07f, 247.02f},
-       {1, -1},
-       {530.76f, 184.54f},
-       {455.88f, 246.44f},
-       {382.0f, 315.32f},
-       {461.07f, 247.02f},
-       40,
-       {1, 5}},
-      {8,
-       1,
-       1,
-       {386.16f, 497.02f},
-       {1, 1},
-       {381.17f, 580.89f},
-       {380.17f, 503.01f},
-       {383.17f, 405.18f},
-       {382.17f, 509.0f},
-       -90,
-       {1, 1}},
-      {8,
-       4,
-       4,
-       {404.97f, 522.98f},
-       {1, -1},
-       {448.89f, 491.03f},
-       {357.04f, 514.0f},
-       {423.93f, 565.91f},
-       {404.97f, 518.99f},
-       30,
+      {1, 1, 1, {286.16f, 497.02f}, -90, {1, 1}, {281.17f, 580.89f}, {280.17f, 503.01f},
+       {283.17f, 405.18f}, {282.17f, 509.0f}, -90, {1, 1}},
+      {1, 7, 2, {341.07f, 397.02f}, 0, {-1, 1}, {438.91f, 371.23f}, {361.04f, 418.15f},
+       {250.22f, 384.21f}, {349.06f, 392.2f}, 0, {1, 5}},
+      {1, 9, 1, {506.16f, 497.02f}, -90, {1, 1}, {501.17f, 580.89f}, {500.17f, 503.01f},
+       {503.17f, 405.18f}, {502.17f, 509.0f}, -90, {1, 5}},
+      {1, 17, 1, {461.07f, 247.02f}, 40, {1, -1}, {530.76f, 184.54f}, {455.88f, 246.44f},
+       {382.0f, 315.32f}, {461.07f, 247.02f}, 40, {1, 5}},
+      {2, 7, 2, {236.16f, 347.02f}, 0, {1, 1}, {133.33f, 321.9f}, {214.2f, 374.81f},
+       {318.03f, 340.87f}, {231.17f, 334.9f}, 0, {1, 5}},
+      {2, 21, 1, {386.16f, 597.02f}, 90, {1, 1}, {383.17f, 505.18f}, {380.17f, 603.01f},
+       {381.17f, 680.89f}, {382.17f, 609}, -90, {1, 5}},
+      {3, 5, 2, {286.16f, 497.02f}, 50, {1, 1}, {219.27f, 556.93f}, {301.14f, 514},
+       {331.09f, 418.15f}, {291.15f, 493.03f}, 50, {1, 5}},
+      {3, 8, 2, {286.16f, 447.02f}, -90, {1, 1}, {301.14f, 356.26f}, {261.2f, 439.12f},
+       {293.15f, 534.96f}, {284.16f, 433.13f}, 90, {1, 5}},
+      {4, 1, 1, {513.79f, 643.78f}, -130, {1, 1}, {447.89f, 720.66f}, {499.81f, 655.76f},
+       {569.69f, 574.9f}, {513.79f, 643.78f}, -130, {1, 1}},
+      {4, 10, 4, {354.97f, 672.98f}, 0, {1, -1}, {398.89f, 641.03f}, {307.04f, 664},
+       {373.93f, 715.91f}, {354.97f, 668.99f}, 30, {0.5f, 8}},
+      {4, 16, 2, {216.16f, 547.02f}, 0, {-1, -1}, {301.64f, 565.91f}, {222.77f, 525.98f},
+       {118.94f, 559.92f}, {211.17f, 534.9f}, 0, {0.5f, 5}},
+      {4, 20, 2, {316.36f, 802.52f}, 0, {1, 1}, {228.5f, 789.54f}, {303.38f, 828.48f},
+       {410.2f, 789.54f}, {300.38f, 802.52f}, 0, {0.5f, 5}},
+      {5, 3, 4, {404.97f, 482.98f}, 0, {1, -1}, {448.89f, 451.03f}, {357.04f, 474},
+       {423.93f, 525.91f}, {404.97f, 478.99f}, 30, {0.5f, 8}},
+      {5, 9, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509}, -90, {0.5f, 8}},
+      {6, 12, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509}, -90, {0.5f, 8}},
+      {6, 19, 2, {310.12f, 371.23f}, 0, {-1, -1}, {412.95f, 380.22f}, {320.1f, 354.26f},
+       {226.26f, 384.21f}, {305.13f, 378.22f}, 0, {0.5f, 5}},
+      {7, 5, 4, {204.97f, 572.98f}, 0, {1, -1}, {248.89f, 541.03f}, {157.04f, 564},
+       {223.93f, 615.91f}, {204.97f, 568.99f}, 30, {0.5f, 8}},
+      {7, 18, 1, {322.1f, 319.32f}, -40, {1, 1}, {393.98f, 387.2f}, {321.1f, 319.32f},
+       {239.24f, 249.43f}, {322.1f, 319.32f}, -40, {0.5f, 5}},
+      {7, 24, 1, {422.1f, 319.32f}, -40, {-1, 1}, {339.24f, 249.43f}, {421.1f, 319.32f},
+       {493.98f, 387.2f}, {422.1f, 319.32f}, -40, {0.5f, 5}},
+      {7, 27, 4, {504.97f, 572.98f}, 0, {1, -1}, {548.89f, 541.03f}, {457.04f, 564},
+       {523.93f, 615.91f}, {504.97f, 568.99f}, 30, {0.5f, 8}},
+      {8, 1, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509.0f}, -90, {1, 1}},
+      {8, 4, 4, {404.97f, 522.98f}, 0, {1, -1}, {448.89f, 491.03f}, {357.04f, 514.0f},
+       {423.93f, 565.91f}, {404.97f, 518.99f}, 30, {0.5f, 8}},
+      {8, 7, 2, {241.07f, 397.02f}, 0, {-1, 1}, {338.91f, 371.23f}, {261.04f, 418.15f},
+       {150.22f, 384.21f}, {249.06f, 392.2f}, 0, {0.5f, 5}},
+      {8, 10, 4, {304.97f, 472.98f}, 0, {1, -1}, {348.89f, 441.03f}, {257.04f, 464.0f},
+       {323.93f, 515.91f}, {304.97f, 468.99f}, 30, {0.5f, 8}},
+      {8, 19, 2, {541.07f, 397.02f}, 0, {1, 1}, {450.22f, 384.21f}, {561.04f, 418.15f},
+       {638.91f, 371.23f}, {549.06f, 392.2f}, 0, {0.5f, 5}},
+      {8, 22, 4, {504.97f, 472.98f}, 0, {1, -1}, {548.89f, 441.03f}, {457.04f, 464.0f},
+       {523.93f, 515.91f}, {504.97f, 468.99f}, 30, {0.5f, 8}},
+      {8, 31, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509.0f}, -90,
        {0.5f, 8}},
-      {8,
-       7,
-       2,
-       {241.07f, 397.02f},
-       {-1, 1},
-       {338.91f, 371.23f},
-       {261.04f, 418.15f},
-       {150.22f, 384.21f},
-       {249.06f, 392.2f},
-       0,
-       {0.5f, 5}},
-      {8,
-       10,
-       4,
-       {304.97f, 472.98f},
-       {1, -1},
-       {348.89f, 441.03f},
-       {257.04f, 464.0f},
-       {323.93f, 515.91f},
-       {304.97f, 468.99f},
-       30,
+      {9, 2, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509.0f}, -90, {1, 1}},
+      {9, 14, 4, {404.97f, 522.98f}, 0, {1, -1}, {448.89f, 491.03f}, {357.04f, 514.0f},
+       {423.93f, 565.91f}, {404.97f, 518.99f}, 30, {0.5f, 8}},
+      {10, 5, 1, {386.16f, 497.02f}, -90, {1, 1}, v[0], v[1], v[2], {382.17f, 509.0f}, -90,
        {0.5f, 8}},
-      {8,
-       19,
-       2,
-       {541.07f, 397.02f},
-       {1, 1},
-       {450.22f, 384.21f},
-       {561.04f, 418.15f},
-       {638.91f, 371.23f},
-       {549.06f, 392.2f},
-       0,
-       {0.5f, 5}},
-      {8,
-       22,
-       4,
-       {504.97f, 472.98f},
-       {1, -1},
-       {548.89f, 441.03f},
-       {457.04f, 464.0f},
-       {523.93f, 515.91f},
-       {504.97f, 468.99f},
-       30,
-       {0.5f, 8}},
-      {8,
-       31,
-       1,
-       {386.16f, 497.02f},
-       {1, 1},
-       {381.17f, 580.89f},
-       {380.17f, 503.01f},
-       {383.17f, 405.18f},
-       {382.17f, 509.0f},
-       -90,
-       {0.5f, 8}},
+      {10, 8, 2, {236.16f, 397.02f}, 0, {-1, 1}, {318.03f, 390.87f}, {214.2f, 424.81f},
+       {133.33f, 371.9f}, {231.17f, 384.9f}, 0, {0.5f, 5}},
+      {10, 9, 4, {204.97f, 502.98f}, 0, {1, -1}, {248.89f, 471.03f}, {157.04f, 494.0f},
+       {223.93f, 545.91f}, {204.97f, 498.99f}, 30, {0.5f, 8}},
+      {10, 16, 4, {604.97f, 502.98f}, 0, {1, -1}, {648.89f, 471.03f}, {557.04f, 494.0f},
+       {623.93f, 545.91f}, {604.97f, 498.99f}, 30, {0.5f, 8}},
   };
+  // clang-format on
+
   for (const GuideRow& row : rows) {
     SCOPED_TRACE("design " + std::to_string(row.design) + " step " + std::to_string(row.step));
     const HairStep& s = *hairDesignData(row.design).step(row.step);
     ASSERT_EQ(s.kind, StepKind::Stroke);
     EXPECT_EQ(s.guide.arrow, row.arrow);
     expectNear(s.guide.arrowAt.position, row.arrowAt, "arrow");
+    EXPECT_FLOAT_EQ(s.guide.arrowAt.rotation, row.arrowRotation);
     expectNear(s.guide.arrowAt.scale, row.arrowScale, "arrow scale");
     expectNear(s.guide.start, row.start, "start");
     expectNear(s.guide.middle, row.middle, "middle");
@@ -282,13 +231,37 @@ struct ToolRow {
 };
 
 TEST(DesignSheets, ToolRows) {
+  // clang-format off
   const ToolRow rows[] = {
       {1, 8, 1, 0, 0, {}, {173.35f, 212.49f}, -1, {}, 0},
       {1, 16, 2, 0, 1, {}, {567.7f, 253.42f}, -1, {}, 0},
       {1, 18, 3, 18, -1, {233.25f, 557.92f}, {}, 0, {199.3f, 629.81f}, -30},
       {1, 20, 4, 20, -1, {527.76f, 574.9f}, {}, 1, {552.72f, 632.8f}, 30},
+      {2, 16, 2, 0, 1, {}, {567.7f, 253.42f}, -1, {}, 0},
+      {2, 18, 3, 0, -1, {383, 444.11f}, {}, -1, {}, 0},
+      {2, 22, 6, 22, -1, {424.93f, 639.79f}, {}, 2, {424.93f, 639.79f}, 30},
+      {2, 24, 4, 24, -1, {231.25f, 658.76f}, {}, 0, {231.25f, 658.76f}, -30},
+      {3, 2, 1, 0, -1, {384, 508.01f}, {}, -1, {}, 0},
+      {3, 10, 2, 0, -1, {386, 602.85f}, {}, 0, {386, 602.85f}, 0},
+      {4, 2, 1, 0, -1, {379.01f, 681.72f}, {}, -1, {}, 0},
+      {4, 21, 2, 0, -1, {459.87f, 866.42f}, {}, 0, {459.87f, 866.42f}, 0},
+      {5, 10, 2, 10, -1, {375.01f, 484.05f}, {}, -1, {}, 0},
+      {5, 20, 3, 20, -1, {369.02f, 213.49f}, {}, -1, {}, 0},
+      {6, 7, 3, 7, -1, {380.01f, 518.99f}, {}, -1, {}, 0},
+      // The ghost stands 56 points above the point the pin is dropped on.
+      {6, 21, 1, 0, -1, {424.93f, 578.89f}, {}, 0, {424.93f, 634.8f}, 0},
+      {7, 9, 4, 9, -1, {395.98f, 565.91f}, {}, -1, {}, 0},
+      {7, 31, 1, 31, -1, {510.79f, 815.5f}, {}, 0, {510.79f, 815.5f}, 0},
+      {7, 33, 2, 0, -1, {249.22f, 794.54f}, {}, 1, {249.22f, 794.54f}, 0},
       {8, 2, 1, 2, -1, {383, 524.98f}, {}, -1, {}, 0},
+      {9, 11, 1, 0, -1, {406.96f, 765.58f}, {}, 0, {406.96f, 765.58f}, 0},
+      {9, 15, 2, 0, -1, {314.11f, 605.85f}, {}, 1, {314.11f, 605.85f}, 0},
+      {10, 2, 3, 2, -1, {383, 524.98f}, {}, -1, {}, 0},
+      {10, 13, 1, 0, -1, {453.88f, 609.84f}, {}, 0, {453.88f, 609.84f}, 0},
+      {10, 19, 2, 0, -1, {305.13f, 605.85f}, {}, 1, {305.13f, 605.85f}, 0},
   };
+  // clang-format on
+
   for (const ToolRow& row : rows) {
     SCOPED_TRACE("design " + std::to_string(row.design) + " step " + std::to_string(row.step));
     const HairDesignData& d = hairDesignData(row.design);
@@ -322,38 +295,46 @@ struct PolicyRow {
   std::set<int> silent;
   Vec2 body, hair, comb, combGlide;
   float combRotation;
-  int arrows;
+  int arrows, dots;
+  float bodyScaleX;
 };
 
 TEST(DesignSheets, PolicyAndLayoutRows) {
+  const Vec2 combHigh{393.15f, 698.66f};
+  const Vec2 combRight{400.97f, 762.59f};
+  constexpr auto kReset = ReleaseRule::Reset;
+  constexpr auto kKeep = ReleaseRule::Keep;
+  constexpr auto kAny = IdleRule::StartMoveEnd;
+  constexpr auto kStart = IdleRule::StartOnly;
+  constexpr auto kPicker = PickerTarget::Picker;
+  constexpr auto kLoading = PickerTarget::Loading;
+  // clang-format off
   const PolicyRow rows[] = {
-      {1,
-       21,
-       19,
-       ReleaseRule::Reset,
-       IdleRule::StartMoveEnd,
-       PickerTarget::Picker,
-       {1, 19},
-       {382, 488.98f},
-       {379.01f, 478.06f},
-       {293.15f, 698.66f},
-       {285.16f, 263.41f},
-       25,
-       3},
-      {8,
-       34,
-       39,
-       ReleaseRule::Keep,
-       IdleRule::StartMoveEnd,
-       PickerTarget::Picker,
-       {1, 19},
-       {384, 494.98f},
-       {379.01f, 478.06f},
-       {393.15f, 698.66f},
-       {383.17f, 405.18f},
-       25,
-       4},
+      // design, finish, bound, rules, silent steps, body, hair, comb, glide, comb
+      // rotation, arrows, dots, body x scale
+      {1, 21, 19, kReset, kAny, kPicker, {1, 19}, {382, 488.98f}, {379.01f, 478.06f},
+       {293.15f, 698.66f}, {285.16f, 263.41f}, 25, 3, 3, 0.97f},
+      {2, 27, 39, kKeep, kAny, kPicker, {1, 19}, {384, 494.98f}, {379.01f, 478.06f},
+       {293.15f, 698.66f}, {285.16f, 263.41f}, 25, 3, 3, 1},
+      {3, 11, 19, kKeep, kAny, kPicker, {1}, {384, 487.98f}, {387.99f, 560.92f}, combHigh,
+       {385.16f, 263.41f}, 25, 3, 3, 0.97f},
+      {4, 22, 39, kKeep, kAny, kPicker, {1, 19}, {384, 494.98f}, {341.07f, 499.02f}, combRight,
+       {569.69f, 574.9f}, -20, 4, 4, 1},
+      {5, 21, 39, kKeep, kAny, kPicker, {1, 19}, {384, 490.98f}, {379.01f, 557.92f}, combHigh,
+       {385.16f, 263.41f}, 25, 4, 4, 0.97f},
+      {6, 22, 39, kKeep, kAny, kPicker, {1, 19}, {384, 494.98f}, {385, 515.99f}, combRight,
+       {569.69f, 574.9f}, -20, 4, 4, 1},
+      {7, 34, 39, kKeep, kStart, kPicker, {1, 19}, {384, 494.98f}, {378.01f, 510.03f}, combRight,
+       {569.69f, 574.9f}, -20, 4, 4, 1},
+      {8, 34, 39, kKeep, kAny, kPicker, {1, 19}, {384, 494.98f}, {379.01f, 478.06f}, combHigh,
+       {383.17f, 405.18f}, 25, 4, 4, 1},
+      {9, 16, 19, kKeep, kAny, kLoading, {1}, {384, 490.98f}, {385, 579.93f}, combHigh,
+       {383.17f, 405.18f}, 25, 4, 4, 0.97f},
+      {10, 20, 19, kKeep, kAny, kPicker, {1, 19}, {384, 494.98f}, {379.01f, 478.06f}, combHigh,
+       {385.16f, 263.41f}, 25, 4, 3, 1},
   };
+  // clang-format on
+
   for (const PolicyRow& row : rows) {
     SCOPED_TRACE("design " + std::to_string(row.design));
     const HairDesignData& d = hairDesignData(row.design);
@@ -372,13 +353,52 @@ TEST(DesignSheets, PolicyAndLayoutRows) {
     EXPECT_FLOAT_EQ(d.comb.rotation, row.combRotation);
     expectNear(d.combGlide, row.combGlide, "comb glide");
     EXPECT_EQ(d.arrows, row.arrows);
+    EXPECT_EQ(d.dots, row.dots);
+    EXPECT_FLOAT_EQ(d.bodyScaleX, row.bodyScaleX);
   }
+}
+
+TEST(DesignSheets, DesignSevensPlacementsLeadToItsFiveNextSteps) {
+  std::vector<int> next;
+  for (const ToolUse& use : hairDesign7Data().uses) next.push_back(use.nextStep);
+  std::sort(next.begin(), next.end());
+  EXPECT_EQ(next, (std::vector<int>{3, 10, 17, 32, 34}));
+}
+
+TEST(DesignSheets, OnlyDesignNinesPinsAskForFullOpacity) {
+  for (int design = 1; design <= kDesignCount; ++design)
+    for (const ToolUse& use : hairDesignData(design).uses)
+      EXPECT_EQ(use.onlyOpaque, design == 9) << "design " << design << " tool " << use.id;
+}
+
+TEST(DesignSheets, DesignTensBandGoesBackBesideThePlate) {
+  const HairDesignData& d = hairDesign10Data();
+  expectNear(d.tools[2].returnSpot, {148.39f, 415.16f}, "band");
+  expectNear(d.tools[2].plateSpot, kPlateSpot, "band");
+  for (int design = 1; design <= 9; ++design)
+    for (const ToolSprite& tool : hairDesignData(design).tools)
+      expectNear(tool.returnSpot, kPlateSpot, tool.file);
 }
 
 TEST(DesignSheets, AnUnknownDesignFallsBackToTheFirst) {
   for (int design : {0, -3, 11}) {
     EXPECT_FALSE(hasHairDesign(design));
     EXPECT_EQ(&hairDesignData(design), &hairDesign1Data());
+  }
+}
+
+// The accessory scene shows each finished style with its pins where the
+// design left its placed-pin ghosts.
+TEST(DesignSheets, TheAccessoryScenesPinsStandOnTheGhosts) {
+  for (int design = 1; design <= kDesignCount; ++design) {
+    SCOPED_TRACE(design);
+    const auto& ghosts = hairDesignData(design).ghosts;
+    const auto pins = hair_decoration::designLook(design).pins;
+    ASSERT_EQ(pins.size(), ghosts.size());
+    for (size_t i = 0; i < ghosts.size(); ++i) {
+      expectNear(pins[i].position, ghosts[i].position, "pin");
+      EXPECT_FLOAT_EQ(pins[i].rotation, ghosts[i].rotation);
+    }
   }
 }
 

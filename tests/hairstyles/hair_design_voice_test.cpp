@@ -7,12 +7,6 @@ namespace {
 
 using VoiceTest = HairstyleTest;
 
-int reminders(const HairstyleTest& t) {
-  return t.count("Hey she is waiting, where are you_.mp3") +
-         t.count("Hey, she is getting late,hurry up. where are you_.mp3") +
-         t.count("Hey, we are not done yet ,where are you_.mp3");
-}
-
 TEST_F(VoiceTest, TheReminderComesFifteenSecondsAfterTheLatestTouch) {
   start(hairstyles::createDesignScene(8));
   h.runFor(0.95f);
@@ -20,9 +14,9 @@ TEST_F(VoiceTest, TheReminderComesFifteenSecondsAfterTheLatestTouch) {
   h.runFor(0.1f);
   EXPECT_TRUE(h.played("A good hair style can change complete look.mp3"));
   h.runFor(13.9f);
-  EXPECT_EQ(reminders(*this), 0);
+  EXPECT_EQ(reminders(), 0);
   h.runFor(0.1f);
-  EXPECT_EQ(reminders(*this), 1);
+  EXPECT_EQ(reminders(), 1);
 
   design_ = design();
   const Vec2 beside{700, 100};
@@ -30,18 +24,18 @@ TEST_F(VoiceTest, TheReminderComesFifteenSecondsAfterTheLatestTouch) {
   h.runFor(4);
   release();  // t = 19.1: now due at 34.1
   h.runFor(14.8f);
-  EXPECT_EQ(reminders(*this), 1);
+  EXPECT_EQ(reminders(), 1);
   h.runFor(0.4f);
-  EXPECT_EQ(reminders(*this), 2);
+  EXPECT_EQ(reminders(), 2);
 
   // A move silences it until the touch ends.
   press(beside);
   move(beside + Vec2(3, 0));
   h.runFor(20);
-  EXPECT_EQ(reminders(*this), 2);
+  EXPECT_EQ(reminders(), 2);
   release();
   h.runFor(15.1f);
-  EXPECT_EQ(reminders(*this), 3);
+  EXPECT_EQ(reminders(), 3);
 }
 
 }  // namespace

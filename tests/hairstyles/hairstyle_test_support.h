@@ -144,6 +144,12 @@ class HairstyleTest : public ::testing::Test {
     const std::string& path = sprite->getTexture()->getPath();
     return path.substr(path.find_last_of('/') + 1);
   }
+  // The idle reminders heard so far.
+  int reminders() const {
+    return count("Hey she is waiting, where are you_.mp3") +
+           count("Hey, she is getting late,hurry up. where are you_.mp3") +
+           count("Hey, we are not done yet ,where are you_.mp3");
+  }
   int count(const std::string& file) const {
     const auto played = h.effectsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), file));
