@@ -49,10 +49,14 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   gl->addCustomCommand([&] {
     glEnable(GL_STENCIL_TEST);
     // Start this layer's bit as "drawable" when inverted, "not" otherwise.
-    glStencilMask(layerBit);
+    // The outermost clip of a target owns every bit, so it clears depth and
+    // stencil whole, which is far cheaper than clearing one bit of them.
+    const bool outermost = layer == 0;
+    glStencilMask(outermost ? 0xff : layerBit);
     glClearStencil(inverted ? 0xff : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glClear(outermost ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
     glClearStencil(0);
+    glStencilMask(layerBit);
     // Stencil fragments never reach the colour buffer; they set or clear the bit.
     glStencilFunc(GL_NEVER, static_cast<GLint>(layerBit), layerBit);
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
