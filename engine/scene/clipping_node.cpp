@@ -57,7 +57,9 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     glClear(outermost ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
     glClearStencil(0);
     glStencilMask(layerBit);
-    // Stencil fragments never reach the colour buffer; they set or clear the bit.
+    // Stencil fragments never reach the colour buffer; they set or clear the
+    // bit. With colour writes off the driver need not blend them either.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(layerBit), layerBit);
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
   });
@@ -77,6 +79,7 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     DrawOrder::Unfiltered whole;
     stencil_->visit(renderer, stencilSpace);
   }
+  gl->addCustomCommand([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
   gl->setProgramStateOverride(previousOverride.get());
 
   gl->setStencilLayer(layer);
