@@ -52,6 +52,8 @@ void GLRenderer::drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* st
     prepareBatch(texture, blend, state, chunk * 4);
     for (size_t i = 0; i < chunk; ++i) {
       const Quad& q = quads[done + i];
+      if (!targets_.empty())
+        for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) targets_.back().drawn.add(v->position);
       const auto base = static_cast<uint16_t>(vertices_.size());
       vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
       indices_.insert(indices_.end(),
@@ -76,6 +78,8 @@ void GLRenderer::drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState
   trianglesThisFrame_ += static_cast<uint32_t>(indexCount / 3);
   const auto base = static_cast<uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  if (!targets_.empty())
+    for (size_t i = 0; i < vertexCount; ++i) targets_.back().drawn.add(vertices[i].position);
   for (size_t i = 0; i < indexCount; ++i)
     indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }
@@ -160,6 +164,7 @@ void GLRenderer::pushTarget(const RenderTarget& target) {
   if (targets_.empty()) GLStateCache::getInstance().forget();
   targets_.push_back(target);
   targets_.back().stencilLayer = -1;
+  targets_.back().drawn = DrawnArea();
   bindTarget(target);
   applyStencil(-1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -11,6 +13,23 @@
 
 namespace engine {
 
+// The box around geometry, in world space; empty until a point is added.
+struct DrawnArea {
+  float minX = std::numeric_limits<float>::max(), minY = std::numeric_limits<float>::max();
+  float maxX = std::numeric_limits<float>::lowest(), maxY = std::numeric_limits<float>::lowest();
+
+  bool empty() const { return minX > maxX; }
+  void add(Vec2 p) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  void add(const DrawnArea& other) {
+    if (other.empty()) return;
+    add(Vec2(other.minX, other.minY));
+    add(Vec2(other.maxX, other.maxY));
+  }
+};
+
 // Where draws land: a framebuffer, the pixel rect of it to fill, and the
 // projection from world space to that rect.
 struct RenderTarget {
@@ -20,6 +39,8 @@ struct RenderTarget {
   // The innermost clip active in this target (-1: none); each target has its
   // own stencil buffer, so clips do not reach across targets.
   int stencilLayer = -1;
+  // What geometry drawn into this target since it was pushed covers.
+  DrawnArea drawn;
 };
 
 // The renderer the GL views and render textures share. Geometry is queued

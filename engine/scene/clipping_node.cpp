@@ -77,7 +77,9 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   {
     // The clip holds in every pass that draws one of its children.
     DrawOrder::Unfiltered whole;
+    ++masksBeingDrawn_;
     stencil_->visit(renderer, stencilSpace);
+    --masksBeingDrawn_;
   }
   gl->addCustomCommand([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
   gl->setProgramStateOverride(previousOverride.get());

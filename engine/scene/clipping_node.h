@@ -27,7 +27,12 @@ class ClippingNode : public Node {
 
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
+  // True while some clip draws its mask: then every fragment may count, the
+  // transparent ones too, so nothing may leave out what looks empty.
+  static bool isDrawingMask() { return masksBeingDrawn_ > 0; }
+
  private:
+  static inline int masksBeingDrawn_ = 0;
   RefPtr<Node> stencil_;
   RefPtr<ProgramState> alphaTest_;
   float alphaThreshold_ = 1;

@@ -14,7 +14,9 @@ namespace engine {
 // every draw lands in the texture (one texture pixel per design point), and
 // end() executes it at once, so the result can be read back right away; it
 // works during scene set-up too. As a node it shows its texture through
-// getSprite(), centred on its position.
+// getSprite(), centred on its position; only the part of it anything was
+// drawn into since the last clear to transparent is drawn, as the rest holds
+// transparent black.
 class RenderTexture : public Node {
  public:
   enum class Format { RGB, RGBA };
@@ -58,6 +60,8 @@ class RenderTexture : public Node {
   int width_ = 0;
   int height_ = 0;
   int beginDepth_ = 0;
+  // What has been drawn into the texture, in its pixels (y up).
+  DrawnArea content_;
 };
 
 }  // namespace engine

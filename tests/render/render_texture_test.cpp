@@ -101,6 +101,68 @@ TEST_F(RenderTextureTest, ShowsItsPictureAsANodeAndRoundTripsIntoAnother) {
   EXPECT_EQ(copy->readPixels(), rt->readPixels()) << "orientation survives a copy";
 }
 
+// Shown as a node, a render texture draws only the part anything was drawn
+// into; the frame must look exactly as if it drew the whole picture, however
+// the node is turned, scaled or flipped.
+TEST_F(RenderTextureTest, ShowsOnlyWhatWasDrawnIntoItAndLooksTheSame) {
+  struct Case {
+    const char* name;
+    float scale, rotation;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {"as it is", 1, 0, false, false},
+      {"shrunk and turned", 0.7f, 30, false, false},
+      {"enlarged and flipped", 1.6f, 0, true, true},
+      {"turned and flipped across", 1.3f, 75, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> frames[2];
+    for (int whole = 0; whole < 2; ++whole) {
+      freshScene();
+      RenderTexture* rt = RenderTexture::create(32, 32);
+      rt->beginWithClear(0, 0, 0, 0);
+      Sprite* stamp = Sprite::createWithTexture(solidTexture(kRed, 6, 5));
+      stamp->setPosition(9, 22);
+      rt->drawNode(stamp);
+      rt->end();
+      // The reference: a plain sprite over the same texture draws all of it.
+      Node* shown = rt;
+      if (whole) shown = Sprite::createWithTexture(rt->getTexture());
+      Sprite* flipper = whole ? static_cast<Sprite*>(shown) : rt->getSprite();
+      flipper->setFlippedX(c.flipX);
+      flipper->setFlippedY(c.flipY);
+      shown->setPosition(30, 34);
+      shown->setScale(c.scale);
+      shown->setRotation(c.rotation);
+      scene()->addChild(LayerColor::create({0, 0, 255, 255}));
+      scene()->addChild(shown);
+      renderFrame();
+      frames[whole] = view()->readPixels();
+    }
+    size_t differing = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i)
+      if (std::abs(int(frames[0][i]) - int(frames[1][i])) > 2) ++differing;
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+TEST_F(RenderTextureTest, AnEmptyOneDrawsNothingAndAnOpaqueClearDrawsAll) {
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->setPosition(16, 16);
+  scene()->addChild(rt);
+  renderFrame();
+  EXPECT_EQ(drawCalls(), 0u) << "transparent black everywhere";
+  rt->clear(0, 1, 0, 1);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(1, 1), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(pixel(30, 30), {0, 255, 0, 255}));
+  rt->clear(0, 0, 0, 0);
+  renderFrame();
+  EXPECT_EQ(drawCalls(), 0u);
+}
+
 TEST_F(RenderTextureTest, EraseStampClearsWhatItCovers) {
   RenderTexture* rt = RenderTexture::create(32, 32);
   rt->beginWithClear(1, 1, 1, 1);
