@@ -1,7 +1,6 @@
 #include "layout_rules.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 namespace layout {
@@ -14,13 +13,30 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
+// The non-empty spans between pairs of backticks.
 std::vector<std::string> backticked(const std::string& line) {
   std::vector<std::string> out;
-  static const std::regex tick("`([^`]+)`");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), tick); it != std::sregex_iterator();
-       ++it)
-    out.push_back((*it)[1]);
+  for (size_t open = line.find('`'); open != std::string::npos;) {
+    const size_t close = line.find('`', open + 1);
+    if (close == std::string::npos) break;
+    if (close > open + 1) out.push_back(line.substr(open + 1, close - open - 1));
+    open = line.find('`', close + 1);
+  }
   return out;
+}
+
+// `#include "path"` (spaces allowed around the hash and the word) gives path.
+bool quotedInclude(const std::string& line, std::string& path) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return false;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return false;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || line[at] != '"') return false;
+  const size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return false;
+  path = line.substr(at + 1, end - at - 1);
+  return true;
 }
 
 std::string withoutSlash(std::string name) {
@@ -81,11 +97,9 @@ Plan parsePlan(const std::string& markdown) {
 
 std::vector<std::string> quotedIncludes(const std::string& text) {
   std::vector<std::string> out;
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      for (const std::string& line : lines(text)) {
-    std::smatch match;
-    if (std::regex_search(line, match, include)) out.push_back(match[1]);
-  }
+  std::string path;
+  for (const std::string& line : lines(text))
+    if (quotedInclude(line, path)) out.push_back(path);
   return out;
 }
 
