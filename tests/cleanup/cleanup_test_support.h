@@ -12,7 +12,7 @@
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/level_routes.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/texture_cache.h"
