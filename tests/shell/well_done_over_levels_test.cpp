@@ -50,7 +50,8 @@ engine::Node* levelLayer(engine::Scene* scene) {
 class WellDoneOverLevel : public ::testing::TestWithParam<play::CatalogScene> {};
 
 TEST_P(WellDoneOverLevel, OnlyThePopupTakesATouch) {
-  play::Harness h(play::Harness::Options{1, false});
+  // Drawn on a small frame: some levels need a GL context for their render textures.
+  play::Harness h(play::Harness::Options{1, true, {192, 256}});
   h.boot();
   engine::Director::getInstance()->replaceScene(GetParam().create());
   h.runFor(4);  // past every level's entry lock
