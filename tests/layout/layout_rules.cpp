@@ -13,30 +13,15 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-// The non-empty spans between pairs of backticks.
 std::vector<std::string> backticked(const std::string& line) {
   std::vector<std::string> out;
   for (size_t open = line.find('`'); open != std::string::npos;) {
     const size_t close = line.find('`', open + 1);
     if (close == std::string::npos) break;
-    if (close > open + 1) out.push_back(line.substr(open + 1, close - open - 1));
+    out.push_back(line.substr(open + 1, close - open - 1));
     open = line.find('`', close + 1);
   }
   return out;
-}
-
-// `#include "path"` (spaces allowed around the hash and the word) gives path.
-bool quotedInclude(const std::string& line, std::string& path) {
-  size_t at = line.find_first_not_of(" \t");
-  if (at == std::string::npos || line[at] != '#') return false;
-  at = line.find_first_not_of(" \t", at + 1);
-  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return false;
-  at = line.find_first_not_of(" \t", at + 7);
-  if (at == std::string::npos || line[at] != '"') return false;
-  const size_t end = line.find('"', at + 1);
-  if (end == std::string::npos || end == at + 1) return false;
-  path = line.substr(at + 1, end - at - 1);
-  return true;
 }
 
 std::string withoutSlash(std::string name) {
@@ -97,9 +82,17 @@ Plan parsePlan(const std::string& markdown) {
 
 std::vector<std::string> quotedIncludes(const std::string& text) {
   std::vector<std::string> out;
-  std::string path;
-  for (const std::string& line : lines(text))
-    if (quotedInclude(line, path)) out.push_back(path);
+  for (const std::string& line : lines(text)) {
+    // #include "path", spaces allowed around the '#'.
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') continue;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
+    const size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') continue;
+    const size_t close = line.find('"', open + 1);
+    if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
+  }
   return out;
 }
 
