@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "desktop/host_loop.h"
 #include "desktop/shipped_files.h"
+#include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/file_utils.h"
@@ -102,6 +105,13 @@ int runWindowedGame(const LaunchOptions& options, const RunPlan& plan,
   return 0;
 }
 
+// Files the run writes may go to a folder not made yet (a gallery's).
+void makeFolderFor(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;  // an unwritable place is reported when the file is written
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+}
+
 int play(LaunchOptions& options, RunPlan plan, const std::function<void()>& start) {
   if (!options.headless && !hasDisplay()) {
     std::printf("no display; running headless instead\n");
@@ -142,6 +152,9 @@ int runGame(LaunchOptions options, const std::function<void()>& start) {
   Session recording;
   recording.scene = options.scene;
   if (!options.recordPath.empty()) plan.recording = &recording;
+  for (const std::string& path : {options.screenshot, options.recordPath})
+    if (!path.empty()) makeFolderFor(path);
+  engine::Random::shared().seed(kRunSeed);
   const int result = play(options, plan, start);
   if (plan.recording) {
     if (!writeSessionFile(options.recordPath, recording)) {

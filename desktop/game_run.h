@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "desktop/launch_options.h"
 
 namespace desktop {
+
+// Every run draws its random numbers from this seed, so a replayed session
+// meets the same chances as the recorded one.
+inline constexpr uint32_t kRunSeed = 1;
 
 // The command line's settings: every "--key=value", the asset folder (which
 // must exist), the folder of the files the repository ships as the fallback

@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "activities/level_routes.h"
 #include "catalog/scene_catalog.h"
 #include "desktop/game_run.h"
+#include "desktop/game_start.h"
 #include "desktop/launch_options.h"
 #include "desktop/session_record.h"
 #include "desktop/showcase_scene.h"
 #include "desktop/vm_launch.h"
-#include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "shell/game_application.h"
 
 namespace {
 
@@ -28,27 +26,10 @@ std::string sceneNames(const std::vector<play::CatalogScene>& catalog) {
 }
 
 // --level and --design name a catalog scene; a replay starts where it was recorded.
-std::string chosenScene(const desktop::LaunchOptions& options) {
+std::string chosenScene(const desktop::LaunchOptions& options, const desktop::Session& replay) {
   if (options.level == 10 && options.design > 0) return play::hairDesignSceneName(options.design);
   if (options.level > 0) return play::levelSceneName(options.level);
-  if (!options.scene.empty() || options.replayPath.empty()) return options.scene;
-  desktop::Session session;
-  std::string ignored;  // a broken file is reported when the replay reads it
-  return desktop::readSessionFile(options.replayPath, session, ignored) ? session.scene : "";
-}
-
-// The game starts the way the host starts it: the module's entry, then the
-// application's launch, on the view that is already there; a chosen scene
-// stands in for the splash screen.
-void startGame(bool showcase, const play::CatalogScene* scene) {
-  if (showcase) {
-    engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
-    return;
-  }
-  installLevelRoutes();
-  if (scene && scene->create) shell::setFirstSceneFactory(scene->create);
-  appInitEntry();
-  if (engine::Application* app = engine::Application::getInstance()) app->onLaunch();
+  return options.scene.empty() ? replay.scene : options.scene;
 }
 
 }  // namespace
@@ -68,7 +49,11 @@ int main(int argc, char** argv) {
     for (const play::CatalogScene& scene : catalog) std::printf("%s\n", scene.name.c_str());
     return 0;
   }
-  options.scene = chosenScene(options);
+  desktop::Session replay;
+  std::string error;
+  if (!options.replayPath.empty() && !desktop::readSessionFile(options.replayPath, replay, error))
+    return failWith("--replay " + options.replayPath + ": " + error);
+  options.scene = chosenScene(options, replay);
   const play::CatalogScene* scene = nullptr;
   if (!options.scene.empty()) {
     scene = play::findScene(catalog, options.scene);
@@ -91,5 +76,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", desktop::kUsageHint);
     return 2;
   }
-  return desktop::runGame(options, [&] { startGame(options.showcase, scene); });
+  return desktop::runGame(options, [&] {
+    if (options.showcase) {
+      engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+    } else {
+      desktop::startGame(scene);
+    }
+  });
 }

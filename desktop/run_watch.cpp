@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +35,10 @@ std::string sceneName(engine::Scene* scene) {
   if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return {};
   for (engine::Node* child : scene->getChildren()) {
     std::string name = typeName(*child);
-    if (name.rfind("engine::", 0) != 0) return name;
+    if (name.rfind("engine::", 0) == 0) continue;
+    // One class for several scenes, "HairDesign<3>", reads as the catalog names it.
+    std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
+    return name;
   }
   return typeName(*scene);
 }
