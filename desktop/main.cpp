@@ -8,9 +8,12 @@
 #include "desktop/game_start.h"
 #include "desktop/launch_options.h"
 #include "desktop/session_record.h"
+#include "desktop/shipped_files.h"
 #include "desktop/showcase_scene.h"
 #include "desktop/vm_launch.h"
 #include "engine/director/director.h"
+#include "engine/render/placeholder.h"
+#include "shell/engine_identity.h"
 
 namespace {
 
@@ -37,6 +40,13 @@ std::string chosenScene(const desktop::LaunchOptions& options, const desktop::Se
 int main(int argc, char** argv) {
   // Lines come out in the order they were written, also into a captured log.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  engine::EngineConfig identity = shell::engineIdentity();
+  // The stand-in sizes the repository ships, found from the program itself:
+  // they hold wherever it starts from, even when --assets points elsewhere.
+  const std::string shipped = desktop::findShippedFolder(desktop::programPath());
+  if (!shipped.empty())
+    identity.placeholderTablePath = shipped + "/" + engine::Placeholders::kTableName;
+  engine::setEngineConfig(identity);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   desktop::LaunchOptions options = desktop::parseLaunchOptions(arguments);
   if (!options.error.empty()) return failWith(options.error);

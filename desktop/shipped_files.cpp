@@ -28,12 +28,6 @@ bool holdsTable(const fs::path& folder) {
   return fs::is_regular_file(folder / engine::Placeholders::kTableName, error);
 }
 
-std::string programPath() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.string();
-}
-
 // Why a folder cannot hold the settings; empty when a file can be made there.
 std::string whyNotWritable(const std::string& folder) {
   std::string probe = folder + ".write-test-XXXXXX";
@@ -58,6 +52,12 @@ std::string throwAwayFolder() {
 }
 
 }  // namespace
+
+std::string programPath() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+}
 
 std::string findShippedFolder(const std::string& program) {
   if (program.empty()) return {};

@@ -11,6 +11,8 @@ namespace desktop {
 // or above it, or "share/brindlemoor/assets" beside or above it. Empty when
 // there is none.
 std::string findShippedFolder(const std::string& programPath);
+// Where the running program lies ("" when the system does not say).
+std::string programPath();
 
 // The asset folder in use: `configured` (the "assets" setting) when given,
 // which must exist, else the shipped folder, else ./assets. The shipped folder

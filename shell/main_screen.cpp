@@ -75,7 +75,7 @@ Main_Screen* Main_Screen::create() {
 bool Main_Screen::init() {
   if (!ScreenLayer::init()) return false;
   const shell::DesignFactors f = shell::designFactors();
-  announceScreen("Main_Screen");
+  announceScreen("Main_Screen", PromotionOrder::HideButtonFirst);
   if (isIphone5) I5_Height = 44;
 
   privacyLabel_ =

@@ -40,10 +40,11 @@ bool ScreenLayer::isKeyEnabled() const {
   return keyListener_ && keyListener_->isEnabled();
 }
 
-void ScreenLayer::announceScreen(std::string_view className) {
+void ScreenLayer::announceScreen(std::string_view className, PromotionOrder order) {
   GoogleAnalytics::sendScreen(analyticsScreenName(className));
+  if (order == PromotionOrder::HideButtonFirst) demoClass::VOKPromotion_HideMoreButton();
   demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  if (order == PromotionOrder::HomeFlagFirst) demoClass::VOKPromotion_HideMoreButton();
 }
 
 void ScreenLayer::addKeyListener(float keyDelay) {
@@ -57,8 +58,9 @@ void ScreenLayer::addKeyListener(float keyDelay) {
   scheduleOnce([this](float) { setKeyEnabled(true); }, keyDelay, "EnableKeyBack");
 }
 
-void ScreenLayer::addTouchListener() {
+void ScreenLayer::addTouchListener(bool swallowTouches) {
   touchListener_ = engine::EventListenerTouchOneByOne::create();
+  touchListener_->setSwallowTouches(swallowTouches);
   touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
     return onTouchBegan(touch, event);
   };

@@ -31,13 +31,20 @@ class ScreenLayer : public engine::Layer {
   engine::Vec2 lastTouchPoint() const { return touchPoint_; }
 
  protected:
+  // Which of the two promotion calls goes first: the home screen hides the
+  // more-apps button before it says that it is not showing, the others the
+  // other way round.
+  enum class PromotionOrder { HomeFlagFirst, HideButtonFirst };
   // The screen view and the host's promotion state every screen starts with:
   // "Brindlemoor : <class>", the home screen not showing, no more-apps button.
-  static void announceScreen(std::string_view className);
+  static void announceScreen(std::string_view className,
+                             PromotionOrder order = PromotionOrder::HomeFlagFirst);
   // The key listener, switched off until `keyDelay` has passed (the screens
   // ignore the back key during their first second).
   void addKeyListener(float keyDelay = 1.0f);
-  void addTouchListener();
+  // A swallowing listener keeps every touch it claims from the listeners
+  // below it (a popup over a scene that must not answer).
+  void addTouchListener(bool swallowTouches = false);
   // Every leaving press switches the engine's whole event dispatching off; the
   // next screen's set-up, or the end of the transition to it, switches it on.
   static void setEventDispatching(bool enabled);

@@ -27,6 +27,7 @@ const WellDonePopup* lockHolder = nullptr;
 
 WellDonePopup::~WellDonePopup() {
   releasePopupLock();
+  releaseGlobal();
 }
 
 WellDonePopup* WellDonePopup::create() {
@@ -67,7 +68,7 @@ bool WellDonePopup::init() {
 
   addKeyListener();
   scheduleOnce([this](float) { setKeyEnabled(true); }, 1.0f, "EnableKeyBack");
-  addTouchListener();
+  addTouchListener(/*swallowTouches=*/true);
   setEventDispatching(true);
   return true;
 }
@@ -124,9 +125,21 @@ void WellDonePopup::replay() {
   shell::openRoute(shell::replayRoute(touch_level, WhichHairStyle));
 }
 
+void WellDonePopup::holdIn(WellDonePopup** global) {
+  releaseGlobal();
+  global_ = global;
+  if (global_) *global_ = this;
+}
+
 void WellDonePopup::onExit() {
   releasePopupLock();
+  releaseGlobal();
   ScreenLayer::onExit();
+}
+
+void WellDonePopup::releaseGlobal() {
+  if (global_ && *global_ == this) *global_ = nullptr;
+  global_ = nullptr;
 }
 
 void WellDonePopup::releasePopupLock() {

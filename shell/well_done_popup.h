@@ -11,8 +11,9 @@ class Sprite;
 
 // The reward that ends a level: rays, the level's praise spoken aloud, a
 // level button back to level selection and a replay button. The finished
-// activity adds it over its own layer; while it shows, `popup_open` keeps the
-// activity's touches away.
+// activity adds it over its own layer; while it shows, it claims and swallows
+// every new touch, so nothing of the activity below answers, and
+// `popup_open` tells the activity that it is finished.
 class WellDonePopup : public shell::ScreenLayer {
  public:
   ~WellDonePopup() override;
@@ -24,6 +25,10 @@ class WellDonePopup : public shell::ScreenLayer {
   // However the popup leaves its scene (a button, or a back key of the scene
   // below), it takes `popup_open` with it, so the next scene is not locked.
   void onExit() override;
+
+  // The level's global that names this popup: set now, and cleared when the
+  // popup leaves its scene or is destroyed, so it never points at a dead one.
+  void holdIn(WellDonePopup** global);
 
   // Shows the praise of `touch_level` and starts its voice.
   void start_story();
@@ -39,6 +44,7 @@ class WellDonePopup : public shell::ScreenLayer {
   void openLevelSelection();
   void replay();
   void releasePopupLock();
+  void releaseGlobal();
 
   engine::Sprite* levelButton_ = nullptr;
   engine::Sprite* replayButton_ = nullptr;
@@ -49,4 +55,5 @@ class WellDonePopup : public shell::ScreenLayer {
   std::string praiseText_;
   std::string firstVoice_;
   std::string secondVoice_;
+  WellDonePopup** global_ = nullptr;
 };

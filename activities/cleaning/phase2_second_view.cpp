@@ -99,11 +99,6 @@ second_view* second_view::create() {
   return engine::createInitialized<second_view>();
 }
 
-second_view::~second_view() {
-  // The popup dies with this layer; the global must not outlive it.
-  if (popup_ && WD_Obj5 == popup_) WD_Obj5 = nullptr;
-}
-
 bool second_view::init() {
   if (!Layer::init()) return false;
   GoogleAnalytics::sendScreen("Brindlemoor : second_view");
@@ -613,8 +608,9 @@ void second_view::level_complete_particle() {
 
 void second_view::onShowWellDone() {
   popup_ = WellDonePopup::create();
-  WD_Obj5 = popup_;
-  if (popup_) addChild(popup_, 1000);
+  if (!popup_) return;
+  popup_->holdIn(&WD_Obj5);
+  addChild(popup_, 1000);
 }
 
 void second_view::onBackToLevels() {

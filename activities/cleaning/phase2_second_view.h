@@ -47,7 +47,6 @@ class second_view : public engine::Layer {
  public:
   static engine::Scene* scene();
   static second_view* create();
-  ~second_view() override;
   bool init() override;
   // The back key does nothing here (the heroine's own handler cuts sounds).
   void onKeyReleased(engine::KeyCode key, engine::Event* event);

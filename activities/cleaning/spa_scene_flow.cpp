@@ -206,6 +206,6 @@ void SpaView::onShowWellDone() {
     engine::log::error("SpaView", "the well-done popup could not be made");
     return;
   }
-  WD_Obj2 = popup_;
+  popup_->holdIn(&WD_Obj2);
   addChild(popup_, kZPopup);
 }

@@ -76,7 +76,6 @@ SpaView::~SpaView() = default;
 
 void SpaView::onExit() {
   // The handles never outlive the layers that hold their layers.
-  if (popup_ && WD_Obj2 == popup_) WD_Obj2 = nullptr;
   if (par && par->getParent() == this) par = nullptr;
   auto release = [this](HintAnimation*(&handles)[kSpaRingSlots]) {
     for (HintAnimation*& h : handles)

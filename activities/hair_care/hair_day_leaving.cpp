@@ -27,10 +27,10 @@ void HairDayView::onShowWellDone() {
     engine::log::error("HairDayView", "no well-done popup could be made");
     return;
   }
-  WD_Obj1 = popup;
+  popup->holdIn(&WD_Obj1);
   addChild(popup, hair_day::kPopupZ);
-  // The popup lets touches through to the listeners below it: the level's
-  // own handlers ignore them while it shows, and so must its buttons.
+  // The popup swallows every new touch, but a finger already holding one of
+  // the level's buttons would still end its press there.
   panelMenu_->setEnabled(false);
   glitterMenu_->setEnabled(false);
   for (engine::Menu* menu : colourMenus_) menu->setEnabled(false);

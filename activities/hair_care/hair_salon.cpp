@@ -60,11 +60,6 @@ HairSalon* HairSalon::create() {
   return engine::createInitialized<HairSalon>();
 }
 
-HairSalon::~HairSalon() {
-  // The popup dies with this layer; the global must not outlive it.
-  if (popup_ && WD_Obj3 == popup_) WD_Obj3 = nullptr;
-}
-
 bool HairSalon::init() {
   if (!Layer::init()) return false;
   GoogleAnalytics::sendScreen("Brindlemoor : HairSalon");

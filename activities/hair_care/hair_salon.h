@@ -69,7 +69,6 @@ class HairSalon : public engine::Layer {
  public:
   static engine::Scene* createScene();
   static HairSalon* create();
-  ~HairSalon() override;
   bool init() override;
 
   // --- input ------------------------------------------------------------
@@ -165,8 +164,8 @@ class HairSalon : public engine::Layer {
   void moveRubbingHand();
   void moveShower();
   bool wetCounters();
-  void rinseFoam();
-  void rinseDabs();
+  void rinseFoam(bool wiped);
+  void rinseDabs(bool wiped);
   void moveHairSpray();
   void moveScissors();
   void moveBlower();

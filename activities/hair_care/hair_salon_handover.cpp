@@ -26,6 +26,6 @@ void HairSalon::showWellDone() {
     engine::log::error("HairSalon", "the well-done popup could not be made");
     return;
   }
-  WD_Obj3 = popup_;
+  popup_->holdIn(&WD_Obj3);
   addChild(popup_, salon::kZPopup);
 }

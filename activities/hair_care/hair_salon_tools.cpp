@@ -249,9 +249,11 @@ void HairSalon::moveShower() {
   showerSpray_->setPosition(spray);
   showerHit_->setPosition(spray.x, spray.y - kShowerHitBelowSpray * sy);
 
-  if (wetCounters()) return;
-  rinseFoam();
-  rinseDabs();
+  // The move that completes the wetting wipes the foam and the cream, and
+  // so rinses them too.
+  const bool wiped = wetCounters();
+  rinseFoam(wiped);
+  rinseDabs(wiped);
 }
 
 // True when this move completed the wetting step (the shower is then home).
@@ -289,12 +291,13 @@ bool HairSalon::wetCounters() {
   return true;
 }
 
-// A rinse completes only on a move that washed something off: foam and cream
-// that were never there are not rinsed again on every move.
-void HairSalon::rinseFoam() {
+// A rinse completes only on a move that washed something off (or wiped it,
+// completing the wetting): foam and cream that were never there are not
+// rinsed again on every move.
+void HairSalon::rinseFoam(bool wiped) {
   if (state_.shampooStage != 2) return;
   const engine::Rect hit = showerHit_->getBoundingBox();
-  bool washed = false;
+  bool washed = wiped;
   for (engine::Sprite* blob : blobs_) {
     if (!overlaps(hit, blob) || blob->getOpacity() <= kRinseFloor) continue;
     blob->setOpacity(rinse(blob->getOpacity()));
@@ -307,9 +310,9 @@ void HairSalon::rinseFoam() {
   setAllOpacity(blobs_, 0);
 }
 
-void HairSalon::rinseDabs() {
+void HairSalon::rinseDabs(bool wiped) {
   const engine::Rect hit = showerHit_->getBoundingBox();
-  bool washed = false;
+  bool washed = wiped;
   for (engine::Sprite* dab : dabs_) {
     if (!overlaps(hit, dab) || dab->getOpacity() <= kRinseFloor) continue;
     dab->setOpacity(rinse(dab->getOpacity()));
@@ -626,8 +629,9 @@ void HairSalon::toolBurst(engine::Vec2 point, float delay) {
 }
 
 // The eyes close for half a second, 3 to 10 s from now, then again after
-// every pause of up to 10 s. A new call starts the blinking over, so two
-// rhythms never run out of step on the same eyes.
+// every pause of up to 10 s. A new call starts the blinking over: the rhythms
+// repeat for ever, and a shower picked and dropped without a move would
+// otherwise add one more pair each time.
 void HairSalon::EyeBlink() {
   const uint32_t r1 = randomDraw();
   const BlinkTiming timing = blinkTiming(r1, randomDraw());

@@ -132,7 +132,6 @@ bool Hair_Spa::init() {
 void Hair_Spa::onExit() {
   // The handles never outlive the layer that holds their layers.
   if (hairSpaHint && hairSpaHint->getParent() == this) hairSpaHint = nullptr;
-  if (WD_Obj4 && WD_Obj4->getParent() == this) WD_Obj4 = nullptr;
   Layer::onExit();
 }
 
@@ -578,6 +577,8 @@ void Hair_Spa::view_Complete() {
 }
 
 void Hair_Spa::showWellDone() {
-  WD_Obj4 = WellDonePopup::create();
-  if (WD_Obj4) addChild(WD_Obj4, kPopupZ);
+  WellDonePopup* popup = WellDonePopup::create();
+  if (!popup) return;
+  popup->holdIn(&WD_Obj4);
+  addChild(popup, kPopupZ);
 }

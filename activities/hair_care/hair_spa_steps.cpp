@@ -195,9 +195,9 @@ void Hair_Spa::moveSteamer() {
 void Hair_Spa::moveBlower() {
   const Vec2 t = state_.touchPoint;
   Sprite* blower = product(Product::Blower);
-  // One loop at a time: the last one stops before the gate starts the next.
+  // A new loop joins the others every gate; the blower's return, at the
+  // release or the step's end, stops them all.
   if (background_->getNumberOfRunningActions() == 0) {
-    VOKSound::stopEffect(state_.blowerSound);
     state_.blowerSound = VOKSound::playEffect(kDryerLoop, true);
     VOKImage::applyAction(background_, VOKDelayTime::applyDelayTime(kBlowerSoundGate));
   }

@@ -150,7 +150,6 @@ void HairDecorationView::onExit() {
   // The global handles never outlive the layer that holds their layers.
   if (P21ParObj && P21ParObj->getParent() == this) P21ParObj = nullptr;
   if (P21HintObj && P21HintObj->getParent() == this) P21HintObj = nullptr;
-  if (WD_Obj11 && WD_Obj11->getParent() == this) WD_Obj11 = nullptr;
   Layer::onExit();
 }
 
@@ -479,6 +478,8 @@ void HairDecorationView::CheckDone() {
 }
 
 void HairDecorationView::showWellDone() {
-  WD_Obj11 = WellDonePopup::create();
-  if (WD_Obj11) addChild(WD_Obj11, kOverlayZ);
+  WellDonePopup* popup = WellDonePopup::create();
+  if (!popup) return;
+  popup->holdIn(&WD_Obj11);
+  addChild(popup, kOverlayZ);
 }

@@ -105,7 +105,6 @@ HairDesignScene::~HairDesignScene() {
   // The globals are plain handles; none may outlive the layer it names.
   forget(data_.particleGlobal, particles_);
   forget(data_.hintGlobal, hints_);
-  forget(data_.popupGlobal, popup_);
 }
 
 bool HairDesignScene::init() {
@@ -346,8 +345,9 @@ void HairDesignScene::onBackToPicker() {
 
 void HairDesignScene::onShowWellDone() {
   popup_ = WellDonePopup::create();
-  if (data_.popupGlobal) *data_.popupGlobal = popup_;
-  if (popup_) addChild(popup_, kPopupZ);
+  if (!popup_) return;
+  popup_->holdIn(data_.popupGlobal);
+  addChild(popup_, kPopupZ);
 }
 
 // --- voices --------------------------------------------------------------------

@@ -85,7 +85,6 @@ bool Dressup_view_latest::init() {
 void Dressup_view_latest::onExit() {
   // The handles never outlive the layer that holds their layers.
   if (particle_tool && particle_tool->getParent() == this) particle_tool = nullptr;
-  if (WD_Obj12 && WD_Obj12->getParent() == this) WD_Obj12 = nullptr;
   Layer::onExit();
 }
 
@@ -227,6 +226,6 @@ void Dressup_view_latest::onShowWellDone() {
     engine::log::error("Dressup_view_latest", "no well-done popup could be made");
     return;
   }
-  WD_Obj12 = popup;
+  popup->holdIn(&WD_Obj12);
   addChild(popup, kPopupZ);
 }

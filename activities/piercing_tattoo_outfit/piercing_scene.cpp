@@ -69,13 +69,6 @@ bool PiercingScene::init() {
   return true;
 }
 
-void PiercingScene::onExit() {
-  // The global never outlives the layer that holds the popup.
-  WellDonePopup*& global = wellDoneGlobal();
-  if (global && global == popup_) global = nullptr;
-  Layer::onExit();
-}
-
 void PiercingScene::createListeners() {
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   keyListener_ = engine::EventListenerKeyboard::create();
@@ -238,7 +231,7 @@ void PiercingScene::onShowWellDone() {
     return;
   }
   popup_ = popup;
-  wellDoneGlobal() = popup;
+  popup->holdIn(&wellDoneGlobal());
   addChild(popup, kPopupZ);
 }
 

@@ -57,7 +57,6 @@ struct PiercingState {
 class PiercingScene : public engine::Layer {
  public:
   bool init() override;
-  void onExit() override;
 
   bool onTouchBegan(engine::Touch* touch, engine::Event* event);
   void onTouchMoved(engine::Touch* touch, engine::Event* event);

@@ -123,7 +123,6 @@ void TattooScene::onExit() {
   const TattooConfig& c = *config_;
   if (*c.hintGlobal && (*c.hintGlobal)->getParent() == this) *c.hintGlobal = nullptr;
   if (*c.particleGlobal && (*c.particleGlobal)->getParent() == this) *c.particleGlobal = nullptr;
-  if (*c.popupGlobal && (*c.popupGlobal)->getParent() == this) *c.popupGlobal = nullptr;
   Layer::onExit();
 }
 
@@ -492,7 +491,7 @@ void TattooScene::onTattooComplete() {
 
 void TattooScene::onShowWellDone() {
   if (WellDonePopup* popup = WellDonePopup::create()) {
-    *config_->popupGlobal = popup;
+    popup->holdIn(config_->popupGlobal);
     addChild(popup, kPickerZ);
   }
 }

@@ -149,6 +149,7 @@ TEST_F(HairDayTest, ColourEveryRegionRecolourOneAddAGlitterAndReachTheWellDone) 
   EXPECT_TRUE(h.runUntil([&] { return h.sceneHolds<Level_screen>(); }, 1.0f))
       << "the level button leads to level selection";
   EXPECT_TRUE(h.hostCalled("showInterstitialAd"));
+  EXPECT_EQ(WD_Obj1, nullptr) << "the popup's handle went with it";
 }
 
 }  // namespace

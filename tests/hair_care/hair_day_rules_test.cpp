@@ -108,6 +108,39 @@ TEST_F(HairDayTest, TapsOnTheChosenItemOrDuringALockAreIgnoredSilently) {
   EXPECT_EQ(state.activeRegion, 3);
 }
 
+// Each menu lock, probed with a tap just before its end and one just after.
+TEST_F(HairDayTest, EachMenuLockEndsOnTime) {
+  struct Lock {
+    const char* what;
+    float seconds;
+    int panel;  // shown first
+    engine::MenuItemSprite* (*trigger)(const HairDayView&);
+    engine::MenuItemSprite* (*probe)(const HairDayView&);
+  };
+  const Lock locks[] = {
+      {"panel", 1.0f, 1, [](const HairDayView& v) { return v.panelButton(2); },
+       [](const HairDayView& v) { return v.panelButton(4); }},
+      {"colour", 0.6f, 1, [](const HairDayView& v) { return v.colourButton(1, 3); },
+       [](const HairDayView& v) { return v.colourButton(1, 4); }},
+      {"glitter", 0.5f, 3, [](const HairDayView& v) { return v.glitterButton(1); },
+       [](const HairDayView& v) { return v.glitterButton(2); }},
+  };
+  constexpr float kMargin = 0.1f;  // a tap takes two frames, its press and its release
+  for (const Lock& lock : locks) {
+    SCOPED_TRACE(lock.what);
+    if (view->state().selectedPanel != lock.panel) switchPanel(lock.panel);
+    h.tapNode(lock.trigger(*view));
+    h.runFor(lock.seconds - kMargin);
+    h.clearRecords();
+    h.tapNode(lock.probe(*view));
+    EXPECT_FALSE(h.played("Other button.mp3")) << "just before the end";
+    h.runFor(kMargin);
+    h.tapNode(lock.probe(*view));
+    EXPECT_TRUE(h.played("Other button.mp3")) << "just after the end";
+    h.runFor(1.05f);
+  }
+}
+
 TEST_F(HairDayTest, TheBrushCannotBePickedUpWhileItIsOnItsWay) {
   const HairDayState& state = view->state();
   pressAt(kFirstBrushAt);
@@ -151,7 +184,7 @@ TEST_F(HairDayTest, TheEyesFollowEveryMoveAndComeBackAtTheEnd) {
   moveAt({700, 500});
   const Vec2 reference = view->characterPart(kEyeFrame)->convertToWorldSpace(
       view->characterPart(kEyeReferencePart)->getPosition());
-  const Vec2 expected = rest + (Vec2{700, 500} - reference) * kEyeFollow;
+  const Vec2 expected = rest + (Vec2{700, 500} - reference) * 0.0125f;
   EXPECT_NEAR(leftEye->getPositionX(), expected.x, 0.01f);
   EXPECT_NEAR(leftEye->getPositionY(), expected.y, 0.01f);
   h.release();

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"
@@ -278,6 +278,109 @@ TEST_F(HairSalonSteps, TouchesWaitForTheToolsAndPromptsNeverOverlap) {
   h().runFor(2.0f);
   h().tap(iconPoint(kShower));
   EXPECT_TRUE(h().played(kToolPrompts[kShower - 1].file));
+}
+
+// Every pause of the salon's touch, probed just before its end and just after;
+// each starts on the move that finishes a step (or at set-up).
+TEST_F(HairSalonSteps, EachTouchPauseEndsOnTime) {
+  struct Stroke {
+    Vec2 at;
+    int moves;
+  };
+  struct Pause {
+    const char* what;
+    float seconds;
+    bool secondPage;
+    int tool;  // 0: none, the pause of the entry
+    std::vector<Stroke> strokes;
+  };
+  std::vector<Stroke> cream, water;
+  for (Vec2 dab : kDabPositions) cream.push_back({dab - Vec2(50, 100), 15});
+  for (int i = 0; i < 6; ++i)
+    water.push_back({kWaterPoints[static_cast<size_t>(i)] - Vec2(100, 130), 5});
+  const Pause pauses[] = {
+      {"entry", 3.19f, false, 0, {}},
+      {"conditioner worked in", 0.3f, false, kConditioner, cream},
+      {"shampoo poured", 3.0f, false, kShampoo, {{{536, 810}, 1}}},
+      {"hair wet", 0.3f, false, kShower, water},
+      {"hair sprayed", 7.0f, true, kHairSpray, {{{560, 450}, 1}}},
+      {"hair cut", 2.8f, true, kScissors, {{{200, 430}, 1}}},
+  };
+  constexpr float kMargin = 0.1f;
+  for (const Pause& p : pauses) {
+    SCOPED_TRACE(p.what);
+    start();
+    if (p.tool != 0) {
+      waitForEntry();
+      if (p.secondPage) secondPage();
+      h().press(iconPoint(p.tool));
+      for (const Stroke& stroke : p.strokes) {
+        for (int i = 0; i < stroke.moves && salon().isTouchOn(); ++i)
+          moveAt(stroke.at + Vec2(i % 2 == 0 ? 1.f : -1.f, 0));
+      }
+      ASSERT_FALSE(salon().isTouchOn());
+      release();
+    }
+    h().runFor(p.seconds - kMargin);
+    EXPECT_FALSE(salon().isTouchOn()) << "just before the end";
+    h().runFor(2 * kMargin);
+    EXPECT_TRUE(salon().isTouchOn()) << "just after the end";
+  }
+}
+
+TEST_F(HairSalonSteps, ThePageArrowsWaitOneSecondAfterATurn) {
+  waitForEntry();
+  h().tapNode(salon().nextArrow());
+  h().runFor(0.9f);
+  h().tapNode(salon().previousArrow());
+  EXPECT_EQ(state().panelPage, 2) << "just before the end";
+  h().runFor(0.1f);
+  h().tapNode(salon().previousArrow());
+  EXPECT_EQ(state().panelPage, 1) << "just after the end";
+}
+
+// Small counters 1 to 4 decide the wetting, however full the others are.
+TEST_F(HairSalonSteps, TheWettingWaitsForTheFourthSmallCounter) {
+  waitForEntry();
+  h().press(iconPoint(kShower));
+  for (int i = 0; i < 4; ++i) rubAround(kWaterPoints[static_cast<size_t>(i)] - Vec2(100, 130), 5);
+  // The spray reaches small counter 3 from above, clear of counter 4 just below it.
+  rubAround(Vec2{190, 585} - Vec2(100, 130), 5);
+  ASSERT_EQ(salon().smallCounter(2)->getOpacity(), 255);
+  ASSERT_LT(salon().smallCounter(3)->getOpacity(), 255);
+  EXPECT_EQ(state().bigWetFlag, 1);
+  EXPECT_EQ(state().smallWetFlag, 0);
+  EXPECT_FALSE(salon().drop(0)->isVisible());
+  EXPECT_EQ(state().activeTool, kShower);
+
+  rubAround(kWaterPoints[5] - Vec2(100, 130), 5);
+  EXPECT_TRUE(salon().drop(0)->isVisible());
+  EXPECT_EQ(state().bigWetFlag, 2);
+  EXPECT_EQ(state().activeTool, 0);
+}
+
+// The wetting wipes the cream, and so rinses it on the same move: the
+// conditioner's hint shows again at its next pick.
+TEST_F(HairSalonSteps, WettingAfterTheConditionerBringsItsHintBack) {
+  waitForEntry();
+  workInCream();
+  ASSERT_EQ(state().creamHintOff, 1);
+  wetHair();
+  EXPECT_EQ(state().creamHintOff, 0);
+}
+
+TEST_F(HairSalonSteps, ThePupilsFollowTheFingerByFourThousandths) {
+  waitForEntry();
+  engine::Sprite* pupils = salon().heroinePart(kPupils);
+  const Vec2 rest = pupils->getPosition();
+  const Vec2 finger{700, 150};
+  pressAt({700, 200});
+  moveAt(finger);
+  const Vec2 expected = rest + (finger - rest) * 0.004f;
+  EXPECT_NEAR(pupils->getPositionX(), expected.x, 0.01f);
+  EXPECT_NEAR(pupils->getPositionY(), expected.y, 0.01f);
+  release();
+  EXPECT_EQ(pupils->getPosition(), rest);
 }
 
 TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndGoesToLevelSelection) {

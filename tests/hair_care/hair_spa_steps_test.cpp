@@ -172,17 +172,67 @@ TEST_F(HairSpaTest, TheLevelMenuButtonCutsTheSoundsOnce) {
   EXPECT_EQ(count("Tap.mp3"), 1);
 }
 
-TEST_F(HairSpaTest, TheBlowerKeepsOneLoopGoing) {
+// A loop joins the others every 3.65 s of drying; the blower's return stops
+// them all, whether the finger lets go or the hair is dry.
+TEST_F(HairSpaTest, TheBlowerAddsALoopEveryGateAndItsReturnStopsThemAll) {
   playThrough(5);
-  take(Product::Blower);
-  moves(kHairSpot, 5);
-  EXPECT_EQ(sounding(kDryerLoop), 1);
-  h.runFor(4);  // the finger rests past the loop's gate
-  moves(kHairSpot, 5);
-  EXPECT_EQ(count(kDryerLoop), 2);
-  EXPECT_EQ(sounding(kDryerLoop), 1);
-  release();
-  EXPECT_EQ(sounding(kDryerLoop), 0);
+  for (bool untilDry : {false, true}) {
+    SCOPED_TRACE(untilDry ? "dry" : "let go");
+    h.clearRecords();
+    take(Product::Blower);
+    moves(kHairSpot, 5);
+    h.runFor(4);  // the finger rests past the gate
+    moves(kHairSpot, 5);
+    EXPECT_EQ(count(kDryerLoop), 2);
+    EXPECT_EQ(sounding(kDryerLoop), 2);
+    for (int i = 0; untilDry && i < 200 && inUse(Product::Blower); ++i) move(kHairSpot);
+    if (!untilDry) release();
+    EXPECT_FALSE(inUse(Product::Blower));
+    EXPECT_EQ(sounding(kDryerLoop), 0);
+    release();
+    h.runFor(0.3f);
+  }
+}
+
+// The gates that hold a sound back, probed just before their end and just after.
+TEST_F(HairSpaTest, EachSoundGateEndsOnTime) {
+  struct Gate {
+    const char* what;
+    float seconds;
+    int stepsBefore;
+    Product product;
+    bool byMoves;  // the probe is a move with the product held, else a new pick
+    const char* sound;
+  };
+  const Gate gates[] = {
+      {"the shower's voice", 1.33f, 0, Product::Shower, false, "HS_COOL SHOWER.mp3"},
+      {"the blower's loop", 3.65f, 5, Product::Blower, true, kDryerLoop},
+  };
+  constexpr float kMargin = 0.1f;
+  for (const Gate& g : gates) {
+    SCOPED_TRACE(g.what);
+    playThrough(g.stepsBefore);
+    h.clearRecords();
+    take(g.product);
+    if (g.byMoves) {
+      move(kHairSpot);
+    } else {
+      release();
+    }
+    ASSERT_EQ(count(g.sound), 1);
+    auto probe = [&] {
+      if (g.byMoves) return move(kHairSpot);
+      take(g.product);
+      release();
+    };
+    h.runFor(g.seconds - kMargin);
+    probe();
+    EXPECT_EQ(count(g.sound), 1) << "just before the end";
+    h.runFor(kMargin);
+    probe();
+    EXPECT_EQ(count(g.sound), 2) << "just after the end";
+    if (g.byMoves) release();
+  }
 }
 
 TEST_F(HairSpaTest, TheDirtIsGoneForGoodOnceRinsed) {

@@ -46,19 +46,21 @@ TEST_F(LevelScreenTest, OpensOnThePageTheLastLevelLeft) {
     int page;
     std::vector<int> levels;
     uint8_t previous, next;
+    std::vector<engine::Vec2> places;  // of the levels, in turn
   };
-  const Case cases[] = {{0, {1, 2, 3, 4}, 150, 255},
-                        {1, {5, 6, 7, 8}, 255, 255},
-                        {2, {9, 10, 11, 12}, 255, 255},
-                        {3, {13, 14}, 255, 150}};
+  const Case cases[] = {
+      {0, {1, 2, 3, 4}, 150, 255, {{174, 818}, {584, 818}, {187, 393}, {576, 393}}},
+      {1, {5, 6, 7, 8}, 255, 255, {{175, 814}, {585, 814}, {187, 392}, {578, 392}}},
+      {2, {9, 10, 11, 12}, 255, 255, {{174, 818}, {584, 818}, {188, 394}, {579, 394}}},
+      {3, {13, 14}, 255, 150, {{388, 745}, {388, 392}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     open(c.page);
     EXPECT_EQ(shownLevels(), c.levels);
     EXPECT_EQ(levels_->previousArrow()->getOpacity(), c.previous);
     EXPECT_EQ(levels_->nextArrow()->getOpacity(), c.next);
-    for (const LevelThumbPlace& place : levelPage(c.page)) {
-      EXPECT_EQ(levels_->thumb(place.level)->getPosition(), place.position);
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+      EXPECT_EQ(levels_->thumb(c.levels[i])->getPosition(), c.places[i]) << c.levels[i];
     }
   }
 }

@@ -53,6 +53,9 @@ TEST_F(HomeTest, SetUpResetsTheDressUpLookAndTalksToTheHostInTurn) {
   EXPECT_EQ(screenViews(), (std::vector<std::string>{"Brindlemoor : Main_Screen",
                                                      "Brindlemoor : MoreAppBTNCommon"}));
   EXPECT_EQ(hostCallCount("mainScreenTrue"), 0u);
+  const std::vector<std::string> setUp(hostCalls().begin(), hostCalls().begin() + 3);
+  EXPECT_EQ(setUp, (std::vector<std::string>{"sendScreen Brindlemoor : Main_Screen", "hideMore",
+                                             "mainScreenFalse"}));
   clearRecords();
   game().runFor(1.0f);
   EXPECT_EQ(hostCalls(), (std::vector<std::string>{"mainScreenTrue", "showMore"}));

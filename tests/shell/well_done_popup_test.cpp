@@ -46,7 +46,7 @@ class WellDoneTest : public shell_test::ShellTest {
     built.clear();
     start(scene);
     WellDonePopup* popup = WellDonePopup::create();
-    WD_Obj3 = popup;
+    popup->holdIn(&WD_Obj3);
     scene->getChildren().front()->addChild(popup, 1000);
     game().step();
     return popup;
@@ -64,6 +64,26 @@ TEST_F(WellDoneTest, PraisesEachLevelWithItsTextAndVoices) {
     EXPECT_EQ(popup->praiseLabel()->getString(), praise.text);
     EXPECT_EQ(game().effectsPlayed(), std::vector<std::string>{std::string(praise.voices[0].file)});
     EXPECT_EQ(screenViews(), std::vector<std::string>{"Brindlemoor : WellDonePopup"});
+  }
+}
+
+TEST_F(WellDoneTest, ButtonsPanelAndPraiseStandInTheirPlaces) {
+  WellDonePopup* popup = finishLevel(1);
+  struct Place {
+    const char* what;
+    const engine::Node* node;
+    engine::Vec2 at;
+    int z;
+  };
+  const Place places[] = {
+      {"level button", popup->levelButton(), {308, 452}, 100},
+      {"replay button", popup->replayButton(), {466, 452}, 50},
+      {"panel", popup->panel(), {384, 512}, 0},
+      {"praise", popup->praiseLabel(), {385, 742}, 500},
+  };
+  for (const Place& p : places) {
+    EXPECT_EQ(p.node->getPosition(), p.at) << p.what;
+    EXPECT_EQ(p.node->getLocalZOrder(), p.z) << p.what;
   }
 }
 
@@ -157,6 +177,31 @@ TEST_F(WellDoneTest, AnOlderPopupLeavingLateKeepsANewerOnesLock) {
   EXPECT_TRUE(popup_open);
   tap(newer->levelButton());
   EXPECT_FALSE(popup_open);
+}
+
+// However the popup goes, the level's handle goes with it; a popup going late
+// leaves a newer one's handle alone.
+TEST_F(WellDoneTest, TheLevelsHandleGoesWithItsPopup) {
+  WellDonePopup* popup = finishLevel(3);
+  ASSERT_EQ(WD_Obj3, popup);
+  popup->removeFromParent();
+  EXPECT_EQ(WD_Obj3, nullptr) << "taken off its layer";
+
+  finishLevel(3);
+  ASSERT_NE(WD_Obj3, nullptr);
+  director().replaceScene(activityNumber(3)());
+  game().step();
+  EXPECT_EQ(WD_Obj3, nullptr) << "its scene replaced";
+
+  finishLevel(3);
+  engine::Scene* next = activityNumber(3)();
+  WellDonePopup* newer = WellDonePopup::create();
+  newer->holdIn(&WD_Obj3);
+  next->getChildren().front()->addChild(newer, 1000);
+  director().replaceScene(TransitionRoundFade::create(1.0f, next));
+  game().step();
+  finishTransition();
+  EXPECT_EQ(WD_Obj3, newer) << "an older popup leaving late";
 }
 
 }  // namespace
