@@ -5,13 +5,13 @@
 #include <cctype>
 #include <vector>
 
+#include "catalog/scene_catalog.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
-#include "scene_catalog.h"
 #include "shell/well_done_popup.h"
 
 namespace shell {
