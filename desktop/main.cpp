@@ -10,6 +10,7 @@
 #include "desktop/vm_launch.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "shell/engine_identity.h"
 #include "shell/game_application.h"
 
 namespace {
@@ -29,6 +30,11 @@ void startGame(bool showcase) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::EngineConfig identity = shell::engineIdentity();
+  // Run from the build tree, the launcher finds the repo's stand-in sizes
+  // even when --assets points elsewhere; the shipped module has no such path.
+  identity.placeholderTablePath = BRINDLEMOOR_REPO_PLACEHOLDERS;
+  engine::setEngineConfig(identity);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   desktop::LaunchOptions options = desktop::parseLaunchOptions(arguments);
   if (!options.error.empty() || options.help) {

@@ -10,6 +10,7 @@
 #include "engine/render/gl_view.h"
 #include "engine/scene/scene.h"
 #include "game_state/globals.h"
+#include "shell/engine_identity.h"
 #include "shell/google_analytics.h"
 #include "shell/host_settings.h"
 #include "shell/launch_settings.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr const char* kViewName = "AndroidSampleProject";
-constexpr engine::Size kDesignSize{768, 1024};
+using shell::kDesignSize;
 constexpr int32_t kTallLayoutOffset = 44;
 constexpr float kTallButtonScaleY = 0.9f;
 constexpr float kFrameInterval = 1.0f / 60;

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/jni/java_string.h"
+#include "engine/platform/engine_config.h"
 
 namespace engine::jni {
 namespace {
@@ -141,8 +143,8 @@ JNIEnv* currentEnv() {
     log::debug(kTag, "no Java environment (error %d)", static_cast<int>(state));
     return nullptr;
   }
-  char name[] = "brindlemoor-native";
-  JavaVMAttachArgs args{kVersion, name, nullptr};
+  std::string name = engineConfig().applicationName + "-native";
+  JavaVMAttachArgs args{kVersion, name.data(), nullptr};
   if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
     log::debug(kTag, "could not attach this thread to the Java VM");
     return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/platform/app_config.h"
 
+#include "engine/platform/engine_config.h"
+
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -21,7 +23,7 @@ std::map<std::string, std::string>& values() {
 // Only plain keys map to a variable name; anything else is never looked up.
 std::optional<std::string> environmentName(const std::string& key) {
   if (key.empty()) return std::nullopt;
-  std::string name = "BRINDLEMOOR_";
+  std::string name = engineConfig().environmentPrefix;
   for (char c : key) {
     if (c >= 'a' && c <= 'z') {
       name += static_cast<char>(c - 'a' + 'A');

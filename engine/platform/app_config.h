@@ -7,8 +7,8 @@ namespace engine {
 
 // String settings the build must not fix: folders, host package paths and the
 // like. A value set here (from the command line or by code) wins over the
-// environment variable BRINDLEMOOR_<KEY> (key upper-cased), which wins over the
-// caller's fallback.
+// environment variable <PREFIX><KEY> (key upper-cased), which wins over the
+// caller's fallback. The prefix is the application's (EngineConfig).
 class AppConfig {
  public:
   static std::string get(const std::string& key, const std::string& fallback = "");

@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/app_config.h"
+#include "engine/platform/engine_config.h"
 
 namespace engine {
 namespace {
@@ -44,11 +45,12 @@ std::string defaultWritablePath() {
   if (!configured.empty()) return configured;
   // XDG asks to ignore a relative XDG_DATA_HOME.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/brindlemoor";
+  const std::string& folder = engineConfig().dataFolderName;
+  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/" + folder;
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share/brindlemoor";
+  if (home && home[0] == '/') return std::string(home) + "/.local/share/" + folder;
   log::warning(kTag, "neither HOME nor XDG_DATA_HOME is set; writing under the working folder");
-  return absoluteOf("brindlemoor-data");
+  return absoluteOf(folder + "-data");
 }
 
 bool isRegularFile(const std::string& path) {

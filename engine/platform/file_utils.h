@@ -41,8 +41,8 @@ class FileUtils {
                                                       std::string* error = nullptr);
 
   // The per-user data folder, created on first use; always ends with '/'.
-  // From the "writable_path" setting, else $XDG_DATA_HOME/brindlemoor/, else
-  // ~/.local/share/brindlemoor/.
+  // From the "writable_path" setting, else $XDG_DATA_HOME/<folder>/, else
+  // ~/.local/share/<folder>/ (the folder named in EngineConfig).
   std::string getWritablePath();
   void setWritablePath(const std::string& directory);
 

@@ -44,23 +44,6 @@ const char* fallbackName(bool bold) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRINDLEMOOR_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRINDLEMOOR_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef BRINDLEMOOR_LEAK_CHECKED
-// fontconfig loses a few bytes of its own while it parses its configuration,
-// once per process; the leak checker is told so rather than failing every run
-// that draws a label. Its frames carry no frame pointers, so only the library
-// name can be matched: the patterns made here are freed on every path.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif
-
 std::string FontLibrary::systemFontPath(const std::string& family, bool bold) {
   FcConfig* config = fontConfig();
   if (!config || family.empty()) return {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/platform/engine_config.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/texture.h"
 
@@ -33,14 +34,12 @@ std::set<std::string>& loggedNames() {
 }
 
 std::string tablePath() {
-  // The asset folder may hold its own table; the repo's is the fallback.
+  // The asset folder may hold its own table; the configured one is the fallback.
   FileUtils* files = FileUtils::getInstance();
   if (files->isFileExist(Placeholders::kTableName))
     return files->fullPathForFilename(Placeholders::kTableName);
-#ifdef BRINDLEMOOR_REPO_ASSETS
-  const std::string repoTable = std::string(BRINDLEMOOR_REPO_ASSETS "/") + Placeholders::kTableName;
-  if (files->isFileExist(repoTable)) return repoTable;
-#endif
+  const std::string& configured = engineConfig().placeholderTablePath;
+  if (!configured.empty() && files->isFileExist(configured)) return configured;
   return {};
 }
 

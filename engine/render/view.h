@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/platform/engine_config.h"
 
 namespace engine {
 
@@ -45,8 +46,8 @@ class View : public Ref {
   View() = default;
 
   std::string name_;
-  Size frameSize_{768, 1024};
-  Size designSize_{768, 1024};
+  Size frameSize_ = engineConfig().fallbackDesignSize;
+  Size designSize_ = engineConfig().fallbackDesignSize;
   ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/actions/action_manager.h"
 #include "engine/director/scheduler.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/engine_config.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ void World::setView(View* view) {
 }
 
 Size World::winSize() const {
-  if (!view_) return {768, 1024};
+  if (!view_) return engineConfig().fallbackDesignSize;
   return view_->getDesignResolutionSize();
 }
 

@@ -11,7 +11,7 @@
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
 
 namespace engine {

@@ -99,6 +99,18 @@ TEST_F(CleanupPlay, BothPhasesFromTheFirstTouchToTheWellDonePopup) {
   EXPECT_EQ(touch_level, 5);
   EXPECT_EQ(picture(two().heroine()->face()), cleanup::kSadFace.face);
 
+  // Every stretch with input off, in frames: the second phase's timed parts.
+  std::vector<int> offStretches;
+  int off = 0;
+  h().setFrameObserver([&] {
+    if (!inputOn()) {
+      ++off;
+    } else if (off > 0) {
+      offStretches.push_back(off);
+      off = 0;
+    }
+  });
+
   // Magnifier, then the five germs.
   h().clearRecords();
   h().runFor(1);
@@ -164,6 +176,15 @@ TEST_F(CleanupPlay, BothPhasesFromTheFirstTouchToTheWellDonePopup) {
   EXPECT_TRUE(popup_open);
   EXPECT_TRUE(h().played("Finish Particle.mp3"));
   EXPECT_TRUE(loopsLeftOn().empty()) << loopsLeftOn().front();
+
+  // The end of the germ hunt 2 s, each pour 1.7 s, the shower's close 0.5 s,
+  // the clock 10 s and 0.5 s more, each comb stroke 2.5 s.
+  h().setFrameObserver(nullptr);
+  const std::vector<float> expected{2.0f, 1.7f, 1.7f, 1.7f, 0.5f, 10.5f,
+                                    2.5f, 2.5f, 2.5f, 2.5f, 2.5f};
+  ASSERT_EQ(offStretches.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(offStretches[i] / 60.0f, expected[i], 0.05f) << i;
 }
 
 TEST(CleanupRoutes, TheIntroAndTheReplayOpenThePhaseOne) {

@@ -133,6 +133,22 @@ TEST_F(Phase1Rules, APickWaitsForTheGuardAndTheDressForItsReturn) {
   }
 }
 
+// Only the tool of the current step can be taken up; the others' icons and
+// the glass do not answer.
+TEST_F(Phase1Rules, OnlyTheCurrentStepsToolIsTakenUp) {
+  waitForTheDress();
+  binTheDress();
+  ASSERT_EQ(st1().step, kBrush);
+  for (Vec2 other : {kTweezersHome, kSoapHome, kSprayHome, kTowelHome, kGlassHome}) {
+    press(other);
+    EXPECT_FALSE(st1().toolHeld) << other.x << "," << other.y;
+    release();
+  }
+  press(kBrushHome);
+  EXPECT_EQ(st1().currentTool, kBrushTool);
+  release();
+}
+
 // The foam thickens every ten strokes over the teeth; strokes that miss them
 // neither count nor keep the brush sound going.
 TEST_F(Phase1Rules, BrushStrokesOverTheTeethThickenTheFoam) {

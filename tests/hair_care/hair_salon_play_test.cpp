@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/particle_system.h"
 #include "salon_test_support.h"

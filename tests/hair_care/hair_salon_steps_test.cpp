@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"

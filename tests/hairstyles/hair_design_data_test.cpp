@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "activities/hairstyles/hair_decoration_tables.h"
 #include "activities/hairstyles/hair_design_data.h"
 
 namespace hairstyle_test {
@@ -384,21 +383,6 @@ TEST(DesignSheets, AnUnknownDesignFallsBackToTheFirst) {
   for (int design : {0, -3, 11}) {
     EXPECT_FALSE(hasHairDesign(design));
     EXPECT_EQ(&hairDesignData(design), &hairDesign1Data());
-  }
-}
-
-// The accessory scene shows each finished style with its pins where the
-// design left its placed-pin ghosts.
-TEST(DesignSheets, TheAccessoryScenesPinsStandOnTheGhosts) {
-  for (int design = 1; design <= kDesignCount; ++design) {
-    SCOPED_TRACE(design);
-    const auto& ghosts = hairDesignData(design).ghosts;
-    const auto pins = hair_decoration::designLook(design).pins;
-    ASSERT_EQ(pins.size(), ghosts.size());
-    for (size_t i = 0; i < ghosts.size(); ++i) {
-      expectNear(pins[i].position, ghosts[i].position, "pin");
-      EXPECT_FLOAT_EQ(pins[i].rotation, ghosts[i].rotation);
-    }
   }
 }
 

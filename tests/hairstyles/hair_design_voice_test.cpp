@@ -38,5 +38,26 @@ TEST_F(VoiceTest, TheReminderComesFifteenSecondsAfterTheLatestTouch) {
   EXPECT_EQ(reminders(), 3);
 }
 
+// The praise draw first cuts the voice before it, even when it stays silent,
+// so a step that draws none leaves the opening voice alone.
+TEST_F(VoiceTest, SilentStepsDrawNoPraise) {
+  for (int design : {1, 8}) {
+    SCOPED_TRACE(design);
+    startDesign(design);
+    const unsigned opening = st().voiceId;
+    ASSERT_NE(opening, 0u);
+    auto voiceCut = [&] {
+      for (const auto& call : h.audio().callsOf(engine::AudioCall::Kind::StopEffect))
+        if (call.id == opening) return true;
+      return false;
+    };
+    h.clearRecords();
+    design_->HairComb(19);
+    EXPECT_FALSE(voiceCut()) << "step 19";
+    design_->HairComb(17);
+    EXPECT_TRUE(voiceCut()) << "step 17";
+  }
+}
+
 }  // namespace
 }  // namespace hairstyle_test

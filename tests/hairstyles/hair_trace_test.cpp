@@ -219,5 +219,32 @@ TEST_F(TraceTest, ADroppedToolGlidesBackAndLocksInputForHalfASecond) {
   release();
 }
 
+// Design 8 with a trace bound of 3: phases 1 and 3 trace, 5 and above never.
+class BoundThreeDesign : public HairDesignScene {
+ public:
+  BoundThreeDesign() : HairDesignScene(table()) {}
+  static BoundThreeDesign* create() { return engine::createInitialized<BoundThreeDesign>(); }
+  static const hairstyles::HairDesignData& table() {
+    static const hairstyles::HairDesignData data = [] {
+      hairstyles::HairDesignData d = hairstyles::hairDesign8Data();
+      d.traceBound = 3;
+      return d;
+    }();
+    return data;
+  }
+};
+
+TEST_F(TraceTest, APhaseAboveTheBoundNeverArms) {
+  start(sceneWithLayer<BoundThreeDesign>());
+  h.runFor(1.05f);
+  design()->HairComb(4);  // an even step arms at 5: above the bound
+  traceGuide();
+  EXPECT_EQ(st().tracePhase, 4);
+  EXPECT_EQ(st().stepCounter, 1);
+  design()->HairComb(3);  // armed at 3 from the start
+  traceGuide();
+  EXPECT_EQ(st().stepCounter, 2);
+}
+
 }  // namespace
 }  // namespace hairstyle_test

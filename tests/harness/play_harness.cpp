@@ -14,6 +14,7 @@
 #include "engine/platform/url_opener.h"
 #include "engine/render/gl_view.h"
 #include "game_state/globals.h"
+#include "shell/engine_identity.h"
 #include "shell/game_application.h"
 #include "shell/level_routes.h"
 
@@ -41,6 +42,11 @@ void collect(Node* node, std::vector<Node*>& out) {
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : fingers_(kMaxFingers), down_(kMaxFingers, false) {
+  // The game starts as the module starts it; a stand-in table the test
+  // program was given stays.
+  engine::EngineConfig identity = shell::engineIdentity();
+  identity.placeholderTablePath = engine::engineConfig().placeholderTablePath;
+  engine::setEngineConfig(identity);
   engine::Director::resetInstance();
   resetGameGlobals();
   shell::resetLevelRoutes();

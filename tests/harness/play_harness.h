@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/base/geometry.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 #include "engine/base/random.h"
 #include "engine/render/view.h"
 #include "engine/scene/layer.h"

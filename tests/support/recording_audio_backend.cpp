@@ -1,4 +1,4 @@
-#include "engine/audio/recording_audio_backend.h"
+#include "tests/support/recording_audio_backend.h"
 
 #include <ostream>
 #include <sstream>

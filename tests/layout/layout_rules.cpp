@@ -1,0 +1,146 @@
+#include "layout_rules.h"
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+namespace layout {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> backticked(const std::string& line) {
+  std::vector<std::string> out;
+  static const std::regex tick("`([^`]+)`");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), tick); it != std::sregex_iterator();
+       ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+std::string withoutSlash(std::string name) {
+  if (!name.empty() && name.back() == '/') name.pop_back();
+  return name;
+}
+
+// The lines of the section under `heading`, up to the next heading of any level.
+std::vector<std::string> section(const std::vector<std::string>& all, const std::string& heading) {
+  std::vector<std::string> out;
+  auto it = std::find(all.begin(), all.end(), heading);
+  if (it == all.end()) return out;
+  for (++it; it != all.end() && it->rfind("#", 0) != 0; ++it) out.push_back(*it);
+  return out;
+}
+
+std::string firstPart(const std::string& path) {
+  return path.substr(0, path.find('/'));
+}
+
+long rank(const std::vector<std::string>& order, const std::string& name) {
+  auto it = std::find(order.begin(), order.end(), name);
+  return it == order.end() ? -1 : it - order.begin();
+}
+
+}  // namespace
+
+Plan parsePlan(const std::string& markdown) {
+  const std::vector<std::string> all = lines(markdown);
+  Plan plan;
+  bool inBlock = false;
+  for (const std::string& line : section(all, "## Floors")) {
+    if (line.rfind("```", 0) == 0) {
+      if (inBlock) break;
+      inBlock = true;
+      continue;
+    }
+    if (inBlock && !line.empty())
+      plan.floors.push_back(withoutSlash(line.substr(0, line.find(' '))));
+  }
+  for (const std::string& line : section(all, "## The engine, room by room")) {
+    if (line.rfind("| `", 0) != 0) continue;
+    plan.rooms.push_back(withoutSlash(backticked(line).front()));
+  }
+  for (const std::string& line : section(all, "### Ties that remain")) {
+    if (line.rfind("| `", 0) != 0) continue;
+    // | `from` → `to` | `file`, `file` | why |
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+    if (cells.size() < 2) continue;
+    const std::vector<std::string> rooms = backticked(cells[0]);
+    if (rooms.size() != 2) continue;
+    plan.ties.push_back({rooms[0], rooms[1], backticked(cells[1])});
+  }
+  return plan;
+}
+
+std::vector<std::string> quotedIncludes(const std::string& text) {
+  std::vector<std::string> out;
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+      for (const std::string& line : lines(text)) {
+    std::smatch match;
+    if (std::regex_search(line, match, include)) out.push_back(match[1]);
+  }
+  return out;
+}
+
+std::vector<std::string> findViolations(const Plan& plan, const std::vector<Source>& sources) {
+  std::vector<std::string> found;
+  auto tied = [&](const std::string& from, const std::string& to, const std::string& file) {
+    for (const Tie& tie : plan.ties)
+      if (tie.from == from && tie.to == to &&
+          std::find(tie.files.begin(), tie.files.end(), file) != tie.files.end())
+        return true;
+    return false;
+  };
+  for (const Source& source : sources) {
+    const std::string floor = firstPart(source.path);
+    const long floorRank = rank(plan.floors, floor);
+    if (floorRank < 0) continue;
+    for (const std::string& include : source.includes) {
+      if (include.find('/') == std::string::npos) continue;  // beside the file
+      const std::string target = firstPart(include);
+      const long targetRank = rank(plan.floors, target);
+      if (targetRank < 0) {
+        found.push_back(source.path + " includes " + include + ": not a floor");
+        continue;
+      }
+      if (targetRank < floorRank) {
+        found.push_back(source.path + " includes " + include + ": a floor up");
+        continue;
+      }
+      if (floor != "engine" || target != "engine") continue;
+      const std::string inEngine = source.path.substr(std::string("engine/").size());
+      const std::string room = firstPart(inEngine);
+      const std::string targetRoom = firstPart(include.substr(std::string("engine/").size()));
+      const long roomRank = rank(plan.rooms, room);
+      const long targetRoomRank = rank(plan.rooms, targetRoom);
+      if (roomRank < 0 || targetRoomRank < 0) {
+        found.push_back(source.path + " includes " + include + ": a room the plan does not list");
+      } else if (targetRoomRank > roomRank && !tied(room, targetRoom, inEngine)) {
+        found.push_back(source.path + " includes " + include + ": against the room order");
+      }
+    }
+  }
+  for (const Tie& tie : plan.ties) {
+    for (const std::string& file : tie.files) {
+      auto it = std::find_if(sources.begin(), sources.end(),
+                             [&](const Source& s) { return s.path == "engine/" + file; });
+      const bool holds = it != sources.end() &&
+                         std::any_of(it->includes.begin(), it->includes.end(), [&](const auto& i) {
+                           return i.rfind("engine/" + tie.to + "/", 0) == 0;
+                         });
+      if (!holds)
+        found.push_back("tie " + tie.from + " -> " + tie.to + " names " + file +
+                        ", which no longer includes " + tie.to);
+    }
+  }
+  return found;
+}
+
+}  // namespace layout
