@@ -10,7 +10,7 @@
 
 #include "engine/base/log.h"
 #include "frame_sampler.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 #include "scene_measure.h"
 #include "target_report.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame_sampler.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 
 namespace bench {
 

@@ -32,6 +32,7 @@ void GLView::renderFrame(const FrameDrawing& draw) {
   renderer.popTarget();
   drawCallsLastFrame_ = renderer.drawCallsThisFrame();
   quadsLastFrame_ = renderer.quadsThisFrame();
+  if (drawnFrameObserver_) drawnFrameObserver_();
   present();
 }
 
