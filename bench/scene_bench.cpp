@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/scene_catalog.h"
 #include "engine/base/log.h"
 #include "frame_sampler.h"
-#include "catalog/scene_catalog.h"
 #include "scene_measure.h"
 #include "target_report.h"
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "frame_sampler.h"
 #include "catalog/scene_catalog.h"
+#include "frame_sampler.h"
 
 namespace bench {
 
