@@ -141,6 +141,22 @@ TEST_F(HairDayTest, EachMenuLockEndsOnTime) {
   }
 }
 
+// The spread sound holds its next play back for half a second of painting.
+TEST_F(HairDayTest, TheSpreadSoundWaitsHalfASecond) {
+  constexpr float kMargin = 0.1f;
+  pressAt(kFirstBrushAt);
+  h.clearRecords();
+  moveAt(fingerOnDot(1, 0));
+  ASSERT_EQ(timesPlayed(kSpreadSound), 1u);
+  h.runFor(0.5f - kMargin);
+  moveAt(fingerOnDot(1, 1));
+  EXPECT_EQ(timesPlayed(kSpreadSound), 1u) << "just before the end";
+  h.runFor(kMargin);
+  moveAt(fingerOnDot(1, 2));
+  EXPECT_EQ(timesPlayed(kSpreadSound), 2u) << "just after the end";
+  h.release();
+}
+
 TEST_F(HairDayTest, TheBrushCannotBePickedUpWhileItIsOnItsWay) {
   const HairDayState& state = view->state();
   pressAt(kFirstBrushAt);

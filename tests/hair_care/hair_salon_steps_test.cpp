@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/recording_audio_backend.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"
 #include "shell/level_routes.h"
 #include "shell/level_screen.h"
+#include "tests/support/recording_audio_backend.h"
 #include "toolkit/particle_setup.h"
 
 namespace salon_test {
@@ -325,6 +325,53 @@ TEST_F(HairSalonSteps, EachTouchPauseEndsOnTime) {
     EXPECT_FALSE(salon().isTouchOn()) << "just before the end";
     h().runFor(2 * kMargin);
     EXPECT_TRUE(salon().isTouchOn()) << "just after the end";
+  }
+}
+
+// The sound gates: each tool's prompt holds the next prompt back, and the
+// cream's sound its next start; probed just before the gate's end and just
+// after (in a fresh salon each, as a release pauses touch for a while), by a
+// new pick or by a move with the tool held.
+TEST_F(HairSalonSteps, EachSoundGateEndsOnTime) {
+  struct Gate {
+    const char* sound;
+    float seconds;
+    int tool;
+    bool secondPage;
+    bool byMoves;
+  };
+  const Gate gates[] = {
+      {"APPLY SOME CONDITIONAR ON THE HAIR .mp3", 2.17f, kConditioner, false, false},
+      {"APPLY THE SHAMPOO .mp3", 1.49f, kShampoo, false, false},
+      {"WASH IT WITH SHOWER .mp3", 1.51f, kShower, false, false},
+      {"LET'S PUT SOME HAIR SPRAY .mp3", 1.88f, kHairSpray, true, false},
+      {"TIME TO CUT THE HAIR .mp3", 1.75f, kScissors, true, false},
+      {"LET'S DRY THE HAIR .mp3", 1.38f, kBlower, true, false},
+      {"HS_pink cream.mp3", 1.02f, kConditioner, false, true},
+  };
+  constexpr float kMargin = 0.1f;
+  const Vec2 onADab = kDabPositions[0] - Vec2(50, 100);
+  for (const Gate& g : gates) {
+    for (bool after : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << g.sound << (after ? ", just after" : ", just before"));
+      start();
+      waitForEntry();
+      if (g.secondPage) secondPage();
+      h().clearRecords();
+      int moves = 0;
+      auto use = [&] {
+        if (g.byMoves) return moveAt(onADab + Vec2(++moves % 2 ? 1.f : -1.f, 0));
+        h().press(iconPoint(g.tool));
+        release();
+      };
+      if (g.byMoves) h().press(iconPoint(g.tool));
+      use();
+      ASSERT_EQ(timesPlayed(g.sound), 1);
+      h().runFor(g.seconds + (after ? kMargin : -kMargin));
+      use();
+      EXPECT_EQ(timesPlayed(g.sound), after ? 2 : 1);
+      if (g.byMoves) release();
+    }
   }
 }
 

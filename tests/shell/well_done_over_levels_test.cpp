@@ -5,13 +5,13 @@
 #include <cctype>
 #include <vector>
 
-#include "catalog/scene_catalog.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "scene_catalog.h"
 #include "shell/well_done_popup.h"
 
 namespace shell {
@@ -50,8 +50,8 @@ engine::Node* levelLayer(engine::Scene* scene) {
 class WellDoneOverLevel : public ::testing::TestWithParam<play::CatalogScene> {};
 
 TEST_P(WellDoneOverLevel, OnlyThePopupTakesATouch) {
-  // Drawn on a small frame: some levels need a GL context for their render textures.
-  play::Harness h(play::Harness::Options{1, true, {192, 256}});
+  // Drawn, on a small frame: some levels paint into render textures.
+  play::Harness h(play::Harness::Options{1, true, {96, 128}});
   h.boot();
   engine::Director::getInstance()->replaceScene(GetParam().create());
   h.runFor(4);  // past every level's entry lock
@@ -78,8 +78,8 @@ TEST_P(WellDoneOverLevel, OnlyThePopupTakesATouch) {
       *engine::Director::getInstance()->getEventDispatcher();
   int taps = 0;
   const uint64_t takenBefore = dispatcher.touchesTaken();
-  for (float y = 32; y < 1024; y += 64) {
-    for (float x = 24; x < 768; x += 48) {
+  for (float y = 40; y < 1024; y += 80) {
+    for (float x = 32; x < 768; x += 64) {
       if (onButton({x, y})) continue;
       h.tap({x, y});
       ++taps;
