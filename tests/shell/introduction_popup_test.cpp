@@ -72,21 +72,11 @@ TEST_F(IntroTest, TellsEachStoryThenOpensItsLevelWhenTheChainEnds) {
 TEST_F(IntroTest, SkipBackgroundAndStoryStandInTheirPlaces) {
   IntroductionPopup* intro = openIntro(1);
   ASSERT_NE(intro, nullptr);
-  struct Place {
-    const char* what;
-    const engine::Node* node;
-    engine::Vec2 at;
-    int z;
-  };
-  const Place places[] = {
+  shell_test::expectPlaces({
       {"skip", intro->skipButton(), {390, 370}, 100},
       {"background", intro->background(), {384, 512}, 0},
       {"story", intro->storyLabel(), {393, 770}, 500},
-  };
-  for (const Place& p : places) {
-    EXPECT_EQ(p.node->getPosition(), p.at) << p.what;
-    EXPECT_EQ(p.node->getLocalZOrder(), p.z) << p.what;
-  }
+  });
 }
 
 TEST_F(IntroTest, SpeaksTheClipsOfTheChainInOrder) {
