@@ -10,18 +10,20 @@
 
 #include "engine/base/log.h"
 #include "frame_sampler.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 #include "scene_measure.h"
 #include "target_report.h"
 
 namespace {
 
 // A frame costs at most this many hand-written batches of its quads.
-constexpr double kFrameVsHandBatch = 1.5;
+constexpr double kFrameVsHandBatch = 1.1;
 // No frame is more than this many median frames.
-constexpr double kWorstVsMedian = 3;
+constexpr double kWorstVsMedian = 2;
 // Set-up with a warm cache costs at most this many median frames.
 constexpr double kWarmSetupInFrames = 3;
+// No frame takes more draw calls than its texture and state changes force.
+constexpr double kCallsVsFewest = 1;
 
 std::vector<bench::SceneFigures>& measured() {
   static std::vector<bench::SceneFigures> all;
@@ -43,6 +45,7 @@ void measure(benchmark::State& state, const play::CatalogScene& scene) {
     bench::report(state, "median_ms", frames.cpu.median() * 1e3);
     bench::report(state, "worst_ms", frames.cpu.worst() * 1e3);
     bench::report(state, "draw_calls", figures.drawCalls);
+    bench::report(state, "fewest_calls", figures.fewestDrawCalls);
     bench::report(state, "quads", figures.quads);
     bench::report(state, "vs_hand_batch",
                   ratio(frames.cpu.median(), figures.handBatch.cpu.median()));
@@ -64,19 +67,19 @@ void printFigures() {
   std::printf(
       "\nScenes at 768 x 1024: processor ms per frame (wall ms beside), fill in whole screens per "
       "frame, memory in MiB above the game without the scene\n");
-  std::printf("%-18s %6s %7s %7s %6s %6s %5s %7s %6s %6s %7s %7s %8s %8s %6s %6s\n", "scene",
-              "frames", "median", "worst", "calls", "quads", "fill", "hand", "empty", "ratio",
-              "wall md", "wall wc", "cold set", "warm set", "peak", "kept");
+  std::printf("%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %7s %7s %8s %8s %6s %6s\n", "scene",
+              "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand", "empty",
+              "ratio", "wall md", "wall wc", "cold set", "warm set", "peak", "kept");
   for (const bench::SceneFigures& s : measured()) {
     const bench::FrameTimes& f = s.frames;
     std::printf(
-        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %7.2f %7.2f %8.1f %8s %6.1f "
-        "%6.1f\n",
-        s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls, s.quads,
-        s.screens, s.handBatch.cpu.median() * 1e3, s.emptyFrame.cpu.median() * 1e3,
-        ratio(f.cpu.median(), s.handBatch.cpu.median()), f.wall.median() * 1e3,
-        f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
-        double(s.keptKb) / 1024);
+        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %7.2f %7.2f %8.1f %8s "
+        "%6.1f %6.1f\n",
+        s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls,
+        s.fewestDrawCalls, s.quads, s.screens, s.handBatch.cpu.median() * 1e3,
+        s.emptyFrame.cpu.median() * 1e3, ratio(f.cpu.median(), s.handBatch.cpu.median()),
+        f.wall.median() * 1e3, f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(),
+        double(s.peakKb) / 1024, double(s.keptKb) / 1024);
   }
 }
 
@@ -91,6 +94,7 @@ void addTargets(bench::TargetReport& targets) {
     if (s.warmMeasured)
       targets.add(s.name, "warm set-up / median frame", ratio(s.warmSetup.cpu, median),
                   kWarmSetupInFrames);
+    targets.add(s.name, "draw calls / fewest (worst frame)", s.worstCallsVsFewest, kCallsVsFewest);
   }
 }
 

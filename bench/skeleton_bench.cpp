@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/base/log.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "frame_sampler.h"
@@ -29,6 +30,7 @@ double secondsPerBone(int bones) {
                                benchmark::DoNotOptimize(data.get());
                              }).cpu /
                              bones);
+    engine::AutoreleasePool::instance().drain();
   }
   return samples.median();
 }

@@ -21,7 +21,7 @@
 namespace {
 
 // Stamping move by move costs at most this many batched draws of its stamps.
-constexpr double kStampingVsBatch = 1.2;
+constexpr double kStampingVsBatch = 1.1;
 
 bench::TargetReport& targets() {
   static bench::TargetReport report;

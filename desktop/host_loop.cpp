@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "desktop/run_watch.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
@@ -47,30 +48,29 @@ engine::KeyCode keyCodeFor(SDL_Keycode key) {
 // The mouse as a single finger in the design space.
 class MouseFinger {
  public:
-  explicit MouseFinger(engine::WindowGLView& view) : view_(view) {}
+  MouseFinger(engine::WindowGLView& view, GameInput& input) : view_(view), input_(input) {}
 
   void handle(const SDL_Event& event) {
-    engine::EventDispatcher& dispatcher = *engine::Director::getInstance()->getEventDispatcher();
     switch (event.type) {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || touch_) return;
         touch_.emplace(nextId_++, toDesign(event.button.x, event.button.y));
-        send(dispatcher, engine::TouchPhase::Began);
+        send(engine::TouchPhase::Began);
         break;
       case SDL_MOUSEMOTION:
         if (!touch_) return;
         touch_->moveTo(toDesign(event.motion.x, event.motion.y));
-        send(dispatcher, engine::TouchPhase::Moved);
+        send(engine::TouchPhase::Moved);
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !touch_) return;
         touch_->moveTo(toDesign(event.button.x, event.button.y));
-        send(dispatcher, engine::TouchPhase::Ended);
+        send(engine::TouchPhase::Ended);
         touch_.reset();
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touch_) {
-          send(dispatcher, engine::TouchPhase::Cancelled);
+          send(engine::TouchPhase::Cancelled);
           touch_.reset();
         }
         break;
@@ -84,30 +84,52 @@ class MouseFinger {
     const engine::Vec2 scale = view_.getPixelsPerPoint();
     return view_.frameToDesign({x * scale.x, y * scale.y});
   }
-  void send(engine::EventDispatcher& dispatcher, engine::TouchPhase phase) {
-    dispatcher.dispatchTouches(phase, {&*touch_});
-  }
+  void send(engine::TouchPhase phase) { input_.touches(phase, {&*touch_}); }
 
   engine::WindowGLView& view_;
+  GameInput& input_;
   std::optional<engine::Touch> touch_;
   int nextId_ = 0;
 };
 
-}  // namespace
-
-bool runHeadless(engine::GLView& view, float seconds, const std::string& screenshotPath) {
-  engine::Director& director = *engine::Director::getInstance();
-  const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
-  for (int i = 0; i < frames && !director.isEnded(); ++i) director.mainLoop(kFrame);
-  return view.saveScreenshot(screenshotPath);
+RunWatch::Plan watchPlan(const RunPlan& plan, bool progress) {
+  return {plan.frames, progress, plan.screenshot, plan.screenshotEvery};
 }
 
-void runWindow(engine::WindowGLView& view) {
+void finishRecording(const RunPlan& plan) {
+  if (plan.recording) plan.recording->endFrame = engine::Director::getInstance()->getTotalFrames();
+}
+
+}  // namespace
+
+bool runHeadless(engine::GLView& view, const RunPlan& plan) {
   engine::Director& director = *engine::Director::getInstance();
-  MouseFinger mouse(view);
+  RunWatch watch(view, watchPlan(plan, true));
+  GameInput input(plan.recording);
+  const uint64_t frames = std::max<uint64_t>(1, plan.frames);
+  while (director.getTotalFrames() < frames && !director.isEnded()) {
+    if (plan.replay) input.replayDue(*plan.replay, director.getTotalFrames());
+    director.mainLoop(kFrame);
+    watch.afterFrame();
+  }
+  finishRecording(plan);
+  return view.saveScreenshot(plan.screenshot) && !watch.screenshotFailed();
+}
+
+bool runWindow(engine::WindowGLView& view, const RunPlan& plan) {
+  engine::Director& director = *engine::Director::getInstance();
+  RunWatch watch(view, watchPlan(plan, false));
+  GameInput input(plan.recording);
+  MouseFinger mouse(view, input);
+  const bool fixedSteps = plan.recording || plan.replay;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
-  while (view.isOpen() && !director.isEnded()) {
+  // With a screenshot, the last frame is played after the loop.
+  const uint64_t lastFrameAfter = plan.screenshot.empty() ? 0 : 1;
+  auto playedAll = [&] {
+    return plan.frames > 0 && director.getTotalFrames() + lastFrameAfter >= plan.frames;
+  };
+  while (view.isOpen() && !director.isEnded() && !playedAll()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) view.close();
@@ -121,19 +143,33 @@ void runWindow(engine::WindowGLView& view) {
       }
       if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP) {
         const engine::KeyCode key = keyCodeFor(event.key.keysym.sym);
-        if (key != engine::KeyCode::Unknown)
-          director.getEventDispatcher()->dispatchKey(key, event.type == SDL_KEYDOWN);
+        if (key != engine::KeyCode::Unknown) input.key(key, event.type == SDL_KEYDOWN);
       }
       mouse.handle(event);
     }
+    if (!view.isOpen()) break;
+    if (plan.replay) input.replayDue(*plan.replay, director.getTotalFrames());
     const uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = std::min(kLongestStep, static_cast<float>((now - last) / frequency));
+    const float dt =
+        fixedSteps ? kFrame : std::min(kLongestStep, static_cast<float>((now - last) / frequency));
     last = now;
     director.mainLoop(dt);
+    watch.afterFrame();
     // Without vsync the loop would spin; keep it near 60 frames a second.
     const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < kFrame) SDL_Delay(static_cast<uint32_t>((kFrame - spent) * 1000));
   }
+  // A window's pixels are read while its last frame is drawn, before it is shown.
+  bool written = true;
+  if (!plan.screenshot.empty() && !director.isEnded()) {
+    written = false;
+    view.setDrawnFrameObserver([&] { written = view.saveScreenshot(plan.screenshot); });
+    if (plan.replay) input.replayDue(*plan.replay, director.getTotalFrames());
+    director.mainLoop(kFrame);
+    view.setDrawnFrameObserver({});
+  }
+  finishRecording(plan);
+  return written && !watch.screenshotFailed();
 }
 
 }  // namespace desktop

@@ -2,16 +2,29 @@
 
 #include <string>
 
+#include "desktop/session_record.h"
 #include "engine/render/window_gl_view.h"
 
 namespace desktop {
 
-// Plays fixed 1/60 s frames, then writes the last frame as a PNG; false
-// when the screenshot could not be written.
-bool runHeadless(engine::GLView& view, float seconds, const std::string& screenshotPath);
+// What a run does beside playing the game.
+struct RunPlan {
+  uint64_t frames = 0;              // frames to play; 0 in a window: until it closes
+  std::string screenshot;           // the last frame goes there ("" in a window: none)
+  float screenshotEvery = 0;        // seconds between the numbered screenshots
+  Session* recording = nullptr;     // gets every input, and the frames played
+  const Session* replay = nullptr;  // inputs played back on their frames
+};
 
-// Runs the window until it closes or the director ends: the real clock, the
-// mouse as one finger, Escape and Backspace as the back key.
-void runWindow(engine::WindowGLView& view);
+// Plays fixed 1/60 s frames, then writes the last frame as a PNG; false
+// when a screenshot could not be written.
+bool runHeadless(engine::GLView& view, const RunPlan& plan);
+
+// Runs the window until it closes, the director ends or the plan's frames are
+// played: the mouse as one finger, Escape and Backspace as the back key. The
+// real clock drives it, unless it records or replays: then every frame is
+// 1/60 s, as headless, so the session can be played again frame for frame.
+// False when the screenshot could not be written.
+bool runWindow(engine::WindowGLView& view, const RunPlan& plan);
 
 }  // namespace desktop

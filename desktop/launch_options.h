@@ -3,14 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
+
 namespace desktop {
 
 struct LaunchOptions {
-  std::string assets;        // --assets DIR: the art folder
-  bool headless = false;     // --headless: no window, a screenshot at the end
-  float seconds = 3;         // --seconds N: how long a headless run plays
-  std::string screenshot;    // --screenshot PATH: where a headless run writes its frame
-  bool showcase = false;     // --showcase: the engine's feature scene instead of the game
+  std::string assets;     // --assets DIR: the art folder
+  bool headless = false;  // --headless: no window, a screenshot at the end
+  float seconds = 3;      // --seconds N: how long a run plays (a window: only when given)
+  bool secondsGiven = false;
+  std::string screenshot;        // --screenshot PATH: the last frame, written at the end
+  float screenshotEvery = 0;     // --screenshot-every S: also PATH-0001.png, ... every S s
+  engine::Size frameSize{0, 0};  // --frame-size WxH; 0 x 0: the design size, or the screen's fit
+  bool listScenes = false;       // --list-scenes
+  std::string scene;             // --scene NAME: a scene of the catalog to start on
+  int level = 0;                 // --level N: start in level N
+  int design = 0;                // --design N: with --level 10, that hairstyle design
+  std::string recordPath;        // --record FILE: every touch and key, with its frame
+  std::string replayPath;        // --replay FILE: a recorded session played back
+  bool showcase = false;         // --showcase: the engine's feature scene instead of the game
   bool jvm = false;          // --jvm: the game inside an embedded Java VM, through the desktop host
   std::string jvmClassPath;  // --jvm-classpath PATHS: the host's classes; empty: the built jar
   std::string modulePath;    // --module PATH: the module library the VM loads; empty: the built one
@@ -18,9 +29,11 @@ struct LaunchOptions {
   std::string error;  // set when the command line is not understood
 };
 
-// Reads the launcher's own options; "--key=value" settings are left to the
-// app configuration and skipped here.
+// Reads the launcher's options and checks every "--key=value" setting's key
+// (the values go to the app configuration later).
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
 const char* usageText();
+// The one line shown under an error.
+constexpr const char* kUsageHint = "see brindlemoor_desktop --help";
 
 }  // namespace desktop

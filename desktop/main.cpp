@@ -3,50 +3,94 @@
 #include <string>
 #include <vector>
 
-#include "activities/level_routes.h"
+#include "catalog/scene_catalog.h"
 #include "desktop/game_run.h"
+#include "desktop/game_start.h"
 #include "desktop/launch_options.h"
+#include "desktop/session_record.h"
+#include "desktop/shipped_files.h"
 #include "desktop/showcase_scene.h"
 #include "desktop/vm_launch.h"
-#include "engine/director/application.h"
 #include "engine/director/director.h"
+#include "engine/render/placeholder.h"
 #include "shell/engine_identity.h"
-#include "shell/game_application.h"
 
 namespace {
 
-// The game starts the way the host starts it: the module's entry, then the
-// application's launch, on the view that is already there.
-void startGame(bool showcase) {
-  if (showcase) {
-    engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
-    return;
-  }
-  installLevelRoutes();
-  appInitEntry();
-  if (engine::Application* app = engine::Application::getInstance()) app->onLaunch();
+int failWith(const std::string& message) {
+  std::fprintf(stderr, "%s\n%s\n", message.c_str(), desktop::kUsageHint);
+  return 2;
+}
+
+std::string sceneNames(const std::vector<play::CatalogScene>& catalog) {
+  std::string names;
+  for (const play::CatalogScene& scene : catalog) names += (names.empty() ? "" : " ") + scene.name;
+  return names;
+}
+
+// --level and --design name a catalog scene; a replay starts where it was recorded.
+std::string chosenScene(const desktop::LaunchOptions& options, const desktop::Session& replay) {
+  if (options.level == 10 && options.design > 0) return play::hairDesignSceneName(options.design);
+  if (options.level > 0) return play::levelSceneName(options.level);
+  return options.scene.empty() ? replay.scene : options.scene;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Lines come out in the order they were written, also into a captured log.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   engine::EngineConfig identity = shell::engineIdentity();
-  // Run from the build tree, the launcher finds the repo's stand-in sizes
-  // even when --assets points elsewhere; the shipped module has no such path.
-  identity.placeholderTablePath = BRINDLEMOOR_REPO_PLACEHOLDERS;
+  // The stand-in sizes the repository ships, found from the program itself:
+  // they hold wherever it starts from, even when --assets points elsewhere.
+  const std::string shipped = desktop::findShippedFolder(desktop::programPath());
+  if (!shipped.empty())
+    identity.placeholderTablePath = shipped + "/" + engine::Placeholders::kTableName;
   engine::setEngineConfig(identity);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   desktop::LaunchOptions options = desktop::parseLaunchOptions(arguments);
-  if (!options.error.empty() || options.help) {
-    if (!options.error.empty()) std::fprintf(stderr, "%s\n", options.error.c_str());
-    std::fputs(desktop::usageText(), options.help ? stdout : stderr);
-    return options.help ? 0 : 2;
+  if (!options.error.empty()) return failWith(options.error);
+  if (options.help) {
+    std::fputs(desktop::usageText(), stdout);
+    return 0;
+  }
+  const std::vector<play::CatalogScene> catalog = play::sceneCatalog();
+  if (options.listScenes) {
+    for (const play::CatalogScene& scene : catalog) std::printf("%s\n", scene.name.c_str());
+    return 0;
+  }
+  desktop::Session replay;
+  std::string error;
+  if (!options.replayPath.empty() && !desktop::readSessionFile(options.replayPath, replay, error))
+    return failWith("--replay " + options.replayPath + ": " + error);
+  options.scene = chosenScene(options, replay);
+  const play::CatalogScene* scene = nullptr;
+  if (!options.scene.empty()) {
+    scene = play::findScene(catalog, options.scene);
+    if (!scene) {
+      const std::string what =
+          options.level > 0
+              ? "level " + std::to_string(options.level) +
+                    (options.design > 0 ? " design " + std::to_string(options.design) : "") +
+                    " is not built yet"
+              : "no scene " + options.scene;
+      return failWith(what + "; the scenes: " + sceneNames(catalog));
+    }
   }
   if (options.jvm) {
     if (options.jvmClassPath.empty()) options.jvmClassPath = BRINDLEMOOR_HOST_CLASS_PATH;
     if (options.modulePath.empty()) options.modulePath = BRINDLEMOOR_MODULE_PATH;
     return desktop::runInJavaVM(arguments, options);
   }
-  desktop::applySettings(arguments, options);
-  return desktop::runGame(options, [&] { startGame(options.showcase); });
+  if (!desktop::applySettings(arguments, options)) {
+    std::fprintf(stderr, "%s\n", desktop::kUsageHint);
+    return 2;
+  }
+  return desktop::runGame(options, [&] {
+    if (options.showcase) {
+      engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+    } else {
+      desktop::startGame(scene);
+    }
+  });
 }

@@ -56,7 +56,7 @@ bool loadThroughHost(JNIEnv* env, const desktop::LaunchOptions& options) {
 extern "C" int brindlemoor_desktop_vm_game(const std::vector<std::string>& arguments,
                                            const desktop::LaunchOptions& options) {
   // Settings first: the module's entry reads them while the VM loads it.
-  desktop::applySettings(arguments, options);
+  if (!desktop::applySettings(arguments, options)) return 2;
   std::string error;
   JavaVM* vm = embed::startVM({}, error);
   if (!vm) {

@@ -14,8 +14,13 @@ bool isLabelChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
-std::optional<std::string> httpsLink(const std::string& host, const char* setting,
+std::optional<std::string> httpsLink(const std::string& host, const char* setting, const char* key,
                                      const std::string& pathAndQuery) {
+  if (host.empty()) {
+    // Nothing is built in: a missing setting is the usual case, not a mistake.
+    engine::log::warning("Links", "%s is not set (--%s=HOST); link not opened", setting, key);
+    return std::nullopt;
+  }
   if (!isBareHostName(host)) {
     engine::log::warning("Links", "%s is not a bare host name (\"%s\"); link not opened", setting,
                          host.c_str());
@@ -43,11 +48,12 @@ bool isBareHostName(std::string_view host) {
 }
 
 std::optional<std::string> privacyPolicyUrl() {
-  return httpsLink(hostSettings().privacyHost, "the privacy host", "/home/privacy-policy");
+  return httpsLink(hostSettings().privacyHost, "the privacy host", setting::kPrivacyHost,
+                   "/home/privacy-policy");
 }
 
 std::optional<std::string> storePageUrl() {
-  return httpsLink(hostSettings().storeHost, "the store host",
+  return httpsLink(hostSettings().storeHost, "the store host", setting::kStoreHost,
                    std::string("/store/apps/details?id=") + kStorePackage);
 }
 

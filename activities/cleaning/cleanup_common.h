@@ -77,28 +77,4 @@ engine::Scene* sceneOf(const char* name) {
   return scene;
 }
 
-// The layer's three touch handlers on a one-by-one listener that does not
-// swallow, registered with the layer's scene-graph priority; a cancelled
-// touch ends like a lifted one.
-template <typename L>
-engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer) {
-  engine::RefPtr<engine::EventListenerTouchOneByOne> listener(
-      engine::EventListenerTouchOneByOne::create());
-  listener->onTouchBegan = [layer](engine::Touch* t, engine::Event* e) {
-    return layer->onTouchBegan(t, e);
-  };
-  listener->onTouchMoved = [layer](engine::Touch* t, engine::Event* e) {
-    layer->onTouchMoved(t, e);
-  };
-  listener->onTouchEnded = [layer](engine::Touch* t, engine::Event* e) {
-    layer->onTouchEnded(t, e);
-  };
-  listener->onTouchCancelled = [layer](engine::Touch* t, engine::Event* e) {
-    layer->onTouchEnded(t, e);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener.get(), layer);
-  return listener;
-}
-
 }  // namespace cleanup

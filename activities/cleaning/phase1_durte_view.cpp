@@ -4,7 +4,6 @@
 
 #include "activities/cleaning/cleanup_common.h"
 #include "activities/cleaning/phase2_second_view.h"
-#include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
@@ -19,10 +18,12 @@
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "toolkit/design_space.h"
+#include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;

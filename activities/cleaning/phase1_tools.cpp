@@ -5,13 +5,13 @@
 
 #include "activities/cleaning/cleanup_common.h"
 #include "activities/cleaning/phase1_durte_view.h"
-#include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
+#include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
 #include "toolkit/particle_helpers.h"
 

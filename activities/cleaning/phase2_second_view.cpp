@@ -21,6 +21,7 @@
 #include "toolkit/particle_setup.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;

@@ -7,7 +7,6 @@
 #include "activities/cleaning/cleanup_common.h"
 #include "activities/cleaning/face_rig.h"
 #include "activities/cleaning/phase2_second_view.h"
-#include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/particle_system.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
+#include "toolkit/leaving_press.h"
 
 using engine::Sprite;
 using engine::Vec2;

@@ -2,7 +2,6 @@
 
 #include "activities/hair_care/hair_day_actions.h"
 #include "activities/hair_care/hair_day_images.h"
-#include "activities/hair_care/leaving_press.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
@@ -14,6 +13,7 @@
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
 
 using namespace hair_day;

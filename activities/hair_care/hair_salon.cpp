@@ -1,6 +1,6 @@
 #include "activities/hair_care/hair_salon.h"
 
-#include "activities/hair_care/leaving_press.h"
+#include "toolkit/leaving_press.h"
 
 #include <string>
 

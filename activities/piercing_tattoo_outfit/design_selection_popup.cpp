@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "activities/piercing_tattoo_outfit/tattoo_input.h"
 #include "activities/piercing_tattoo_outfit/tattoo_picture.h"
 #include "engine/actions/call_func.h"
 #include "engine/actions/delay_time.h"
@@ -17,6 +16,7 @@
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -129,7 +129,7 @@ bool Design_selection_Popup::init() {
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
 
-  touchListener_ = tattoo::listenToTouches(this);
+  touchListener_ = listenToTouches(this);
   touchListener_->setSwallowTouches(true);
   dispatcher->setEnabled(true);
   return true;

@@ -1,7 +1,6 @@
 // The touch start of the piercing scenes: the input gate, the tool picks and
 // the jewellery panel.
 
-#include "activities/hair_care/leaving_press.h"
 #include "activities/piercing_tattoo_outfit/piercing_layout.h"
 #include "activities/piercing_tattoo_outfit/piercing_scene.h"
 #include "engine/actions/actions.h"
@@ -10,6 +9,7 @@
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/leaving_press.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/sound_helpers.h"
 

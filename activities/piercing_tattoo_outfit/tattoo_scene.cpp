@@ -1,6 +1,5 @@
 #include "activities/piercing_tattoo_outfit/tattoo_scene.h"
 
-#include "activities/piercing_tattoo_outfit/tattoo_input.h"
 #include "activities/piercing_tattoo_outfit/tattoo_picture.h"
 #include "activities/piercing_tattoo_outfit/tattoo_rules.h"
 #include "engine/actions/action_instant.h"
@@ -29,6 +28,7 @@
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -190,7 +190,7 @@ void TattooScene::listen() {
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
 
-  touchListener_ = tattoo::listenToTouches(this);
+  touchListener_ = listenToTouches(this);
 }
 
 void TattooScene::tallLayout() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/program_state.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/node.h"
 
 namespace bench {
@@ -20,8 +22,33 @@ void GeometryRecorder::record(engine::Node* scene) {
   used_ = 0;
   triangles_ = 0;
   area_ = 0;
-  if (scene) scene->visit(*this, engine::AffineTransform::identity());
+  runOpen_ = false;
+  runs_ = 0;
+  clips_ = 0;
+  if (scene) {
+    scene->visit(*this, engine::AffineTransform::identity());
+    countClips(scene);
+  }
   meshes_.resize(used_);
+}
+
+void GeometryRecorder::countClips(engine::Node* node) {
+  if (!node->isVisible()) return;
+  if (auto* clip = dynamic_cast<engine::ClippingNode*>(node); clip && clip->getStencil()) ++clips_;
+  for (engine::Node* child : node->getChildren()) countClips(child);
+}
+
+void GeometryRecorder::noteState(engine::Texture2D* texture, engine::BlendFunc blend,
+                                 engine::ProgramState* state, size_t vertexCount) {
+  const RunKey key{texture, blend, state, state ? state->getVersion() : 0};
+  // One draw call holds at most 65535 vertices, as the renderer's batches do.
+  if (!runOpen_ || !(key == run_) || runVertices_ + vertexCount > kMaxVertices - 1) {
+    ++runs_;
+    runVertices_ = 0;
+  }
+  run_ = key;
+  runOpen_ = true;
+  runVertices_ += vertexCount;
 }
 
 void GeometryRecorder::addArea(const engine::Vertex& a, const engine::Vertex& b,
@@ -38,9 +65,11 @@ Mesh& GeometryRecorder::meshWithRoomFor(size_t vertexCount) {
   return meshes_[used_ - 1];
 }
 
-void GeometryRecorder::drawQuads(engine::Texture2D*, engine::BlendFunc, engine::ProgramState*,
-                                 const engine::Quad* quads, size_t count) {
+void GeometryRecorder::drawQuads(engine::Texture2D* texture, engine::BlendFunc blend,
+                                 engine::ProgramState* state, const engine::Quad* quads,
+                                 size_t count) {
   for (size_t i = 0; quads && i < count; ++i) {
+    noteState(texture, blend, state, 4);
     Mesh& mesh = meshWithRoomFor(4);
     const auto base = static_cast<uint16_t>(mesh.vertices.size());
     const engine::Quad& q = quads[i];
@@ -52,13 +81,16 @@ void GeometryRecorder::drawQuads(engine::Texture2D*, engine::BlendFunc, engine::
   }
 }
 
-void GeometryRecorder::drawTriangles(engine::Texture2D*, engine::BlendFunc, engine::ProgramState*,
-                                     const engine::Vertex* vertices, size_t vertexCount,
-                                     const uint16_t* indices, size_t indexCount) {
-  if (!vertices || !indices || vertexCount == 0 || vertexCount > kMaxVertices) return;
+void GeometryRecorder::drawTriangles(engine::Texture2D* texture, engine::BlendFunc blend,
+                                     engine::ProgramState* state, const engine::Vertex* vertices,
+                                     size_t vertexCount, const uint16_t* indices,
+                                     size_t indexCount) {
+  if (!vertices || !indices || vertexCount == 0 || indexCount == 0 || vertexCount > kMaxVertices)
+    return;
   // The renderer drops a call with an index past its vertices; so does the copy.
   for (size_t i = 0; i < indexCount; ++i)
     if (indices[i] >= vertexCount) return;
+  noteState(texture, blend, state, vertexCount);
   Mesh& mesh = meshWithRoomFor(vertexCount);
   const size_t base = mesh.vertices.size();
   mesh.vertices.insert(mesh.vertices.end(), vertices, vertices + vertexCount);

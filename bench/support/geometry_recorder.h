@@ -29,24 +29,46 @@ class GeometryRecorder : public engine::Renderer {
   size_t quads() const { return triangles_ / 2; }
   // The area the geometry covers, overlaps counted, in design square points.
   double area() const { return area_; }
+  // The fewest draw calls the frame allows without changing what it draws:
+  // one per run of geometry with the same texture, blend function and program
+  // state in draw order, and three for each clip (its mask is a draw of its
+  // own, and the clip's start and end each break the run).
+  size_t fewestDrawCalls() const { return runs_ + 3 * clips_; }
 
   void drawQuads(engine::Texture2D* texture, engine::BlendFunc blend, engine::ProgramState* state,
                  const engine::Quad* quads, size_t count) override;
   void drawTriangles(engine::Texture2D* texture, engine::BlendFunc blend,
                      engine::ProgramState* state, const engine::Vertex* vertices,
                      size_t vertexCount, const uint16_t* indices, size_t indexCount) override;
-  void addCustomCommand(std::function<void()>) override {}
+  void addCustomCommand(std::function<void()>) override { runOpen_ = false; }
   void flush() override {}
   uint32_t drawCallsThisFrame() const override { return 0; }
 
  private:
   Mesh& meshWithRoomFor(size_t vertexCount);
+  // Counts a new run when the state differs from the run before.
+  void noteState(engine::Texture2D* texture, engine::BlendFunc blend, engine::ProgramState* state,
+                 size_t vertexCount);
+  void countClips(engine::Node* node);
   void addArea(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c);
 
   std::vector<Mesh> meshes_;
   size_t used_ = 0;  // meshes of this frame; the rest keep their memory for the next
   size_t triangles_ = 0;
   double area_ = 0;
+
+  struct RunKey {
+    const void* texture = nullptr;
+    engine::BlendFunc blend;
+    const void* state = nullptr;
+    uint64_t version = 0;
+    bool operator==(const RunKey&) const = default;
+  };
+  RunKey run_;
+  bool runOpen_ = false;
+  size_t runVertices_ = 0;
+  size_t runs_ = 0;
+  size_t clips_ = 0;
 };
 
 }  // namespace bench

@@ -63,7 +63,7 @@ class PlayTimer {
       : harness_(harness), hand_(hand), entry_(entry), target_(scene), figures_(figures) {}
 
   void play(int frames) {
-    std::vector<double> drawCalls, quads, screens;
+    std::vector<double> drawCalls, fewest, quads, screens;
     engine::Scene* before = director()->getRunningScene();
     Stopwatch watch;
     harness_.setFrameObserver([&] {
@@ -78,6 +78,11 @@ class PlayTimer {
         // Side by side, so both see the same machine at the same moment.
         recorder_.record(now);
         screens.push_back(recorder_.area() / (768.0 * 1024.0));
+        const auto least = double(recorder_.fewestDrawCalls());
+        fewest.push_back(least);
+        if (least > 0)
+          figures_.worstCallsVsFewest =
+              std::max(figures_.worstCallsVsFewest, drawCalls.back() / least);
         figures_.handBatch.add(timeOnce([&] { hand_.drawFrame(recorder_.meshes()); }));
         figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
       }
@@ -93,6 +98,7 @@ class PlayTimer {
     figures_.drawCalls = medianOf(drawCalls);
     figures_.maxDrawCalls =
         drawCalls.empty() ? 0 : *std::max_element(drawCalls.begin(), drawCalls.end());
+    figures_.fewestDrawCalls = medianOf(fewest);
     figures_.quads = medianOf(quads);
     figures_.screens = medianOf(screens);
   }

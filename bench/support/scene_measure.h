@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame_sampler.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 
 namespace bench {
 
@@ -17,6 +17,9 @@ struct SceneFigures {
   FrameTimes emptyFrame;  // clearing a frame and drawing nothing
   double drawCalls = 0;   // median per frame
   double maxDrawCalls = 0;
+  double fewestDrawCalls = 0;  // median per frame of the fewest its state changes allow
+  // The frame furthest above its fewest: its draw calls over its fewest.
+  double worstCallsVsFewest = 0;
   double quads = 0;    // median per frame
   double screens = 0;  // median area drawn per frame, in whole screens
   Cost coldSetup;      // from asking for the scene to its first frame

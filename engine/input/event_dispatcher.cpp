@@ -78,11 +78,15 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
   return !listener->node_ || listener->node_->isRunning();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kind kind) const {
-  std::unordered_map<const Node*, size_t> drawOrder;
+EventDispatcher::DrawRanks EventDispatcher::drawRanks() const {
+  DrawRanks ranks;
   if (scene_)
-    for (Node* node : DrawOrder::list(*scene_)) drawOrder.emplace(node, drawOrder.size());
+    for (Node* node : DrawOrder::list(*scene_)) ranks.emplace(node, ranks.size());
+  return ranks;
+}
 
+EventDispatcher::Listeners EventDispatcher::orderedListeners(EventListener::Kind kind,
+                                                             const DrawRanks& drawOrder) const {
   std::vector<EventListener*> early, graph, late;
   for (const auto& listener : listeners_) {
     if (listener->kind() != kind) continue;
@@ -101,9 +105,11 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Kin
   std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
     return drawOrder.at(a->node_) > drawOrder.at(b->node_);
   });
-  early.insert(early.end(), graph.begin(), graph.end());
-  early.insert(early.end(), late.begin(), late.end());
-  return early;
+  // Held, so a handler that removes a listener does not free it mid-event.
+  Listeners ordered(early.begin(), early.end());
+  ordered.insert(ordered.end(), graph.begin(), graph.end());
+  ordered.insert(ordered.end(), late.begin(), late.end());
+  return ordered;
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
@@ -114,9 +120,14 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) retireClaims(touches);
     return;
   }
+  // One walk of the tree orders both kinds of listener: handlers that change
+  // the tree mid-event still hear this event in the order it started with.
+  const DrawRanks ranks = drawRanks();
+  const Listeners oneByOne = orderedListeners(EventListener::Kind::TouchOneByOne, ranks);
+  const Listeners allAtOnce = orderedListeners(EventListener::Kind::TouchAllAtOnce, ranks);
   std::vector<Touch*> remaining = touches;
-  dispatchOneByOne(phase, remaining);
-  if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining);
+  dispatchOneByOne(phase, remaining, oneByOne);
+  if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining, allAtOnce);
 }
 
 void EventDispatcher::retireClaims(const std::vector<Touch*>& touches) {
@@ -127,11 +138,8 @@ void EventDispatcher::retireClaims(const std::vector<Touch*>& touches) {
   }
 }
 
-void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches) {
-  std::vector<RefPtr<EventListener>> listeners;
-  for (EventListener* l : orderedListeners(EventListener::Kind::TouchOneByOne))
-    listeners.emplace_back(l);
-
+void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches,
+                                       const Listeners& listeners) {
   std::vector<Touch*> unswallowed;
   for (Touch* touch : touches) {
     bool swallowed = false;
@@ -167,10 +175,8 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& to
   touches = std::move(unswallowed);
 }
 
-void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches) {
-  std::vector<RefPtr<EventListener>> listeners;
-  for (EventListener* l : orderedListeners(EventListener::Kind::TouchAllAtOnce))
-    listeners.emplace_back(l);
+void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
+                                        const Listeners& listeners) {
   Event event;
   for (auto& base : listeners) {
     if (!enabled_ || !isListening(base.get())) continue;
@@ -189,9 +195,7 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   if (!enabled_) return;
-  std::vector<RefPtr<EventListener>> listeners;
-  for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard))
-    listeners.emplace_back(l);
+  const Listeners listeners = orderedListeners(EventListener::Kind::Keyboard, drawRanks());
   Event event;
   for (auto& base : listeners) {
     if (!enabled_ || !isListening(base.get())) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -51,11 +52,16 @@ class EventDispatcher {
   uint64_t touchesTaken() const { return touchesTaken_; }
 
  private:
-  std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
+  // Each node of the scene by its place in draw order.
+  using DrawRanks = std::unordered_map<const Node*, size_t>;
+  using Listeners = std::vector<RefPtr<EventListener>>;
+  DrawRanks drawRanks() const;
+  Listeners orderedListeners(EventListener::Kind kind, const DrawRanks& drawOrder) const;
   bool isListening(const EventListener* listener) const;
   void retireClaims(const std::vector<Touch*>& touches);
-  void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches);
-  void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
+  void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches, const Listeners& listeners);
+  void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
+                         const Listeners& listeners);
 
   std::vector<RefPtr<EventListener>> listeners_;
   Node* scene_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_state_cache.h"
 
 namespace engine {
 namespace {
@@ -118,7 +119,10 @@ bool GLProgram::link(const std::string& vertexSource, const std::string& fragmen
 }
 
 GLProgram::~GLProgram() {
-  if (program_ && GLContext::hasCurrent()) glDeleteProgram(program_);
+  if (program_ && GLContext::hasCurrent()) {
+    glDeleteProgram(program_);
+    GLStateCache::getInstance().forgetProgram(program_);
+  }
 }
 
 int GLProgram::getUniformLocation(const std::string& name) const {
@@ -130,7 +134,20 @@ int GLProgram::getUniformLocation(const std::string& name) const {
 }
 
 void GLProgram::use() const {
-  glUseProgram(program_);
+  GLStateCache::getInstance().useProgram(program_);
+}
+
+void GLProgram::setProjection(const Mat4& projection) {
+  if (projectionKnown_ && projection == projection_) return;
+  if (mvpLocation_ == -2) mvpLocation_ = getUniformLocation(kMVPMatrixUniform);
+  if (mvpLocation_ >= 0) glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, projection.m.data());
+  projection_ = projection;
+  projectionKnown_ = true;
+}
+
+void GLProgram::forgetUniforms() {
+  projectionKnown_ = false;
+  appliedStateVersion_ = 0;
 }
 
 }  // namespace engine

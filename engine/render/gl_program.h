@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/ref.h"
+#include "engine/render/matrix.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ class GLProgram : public Ref {
   // -1 when the program has no such active uniform.
   int getUniformLocation(const std::string& name) const;
   void use() const;
+  // Uploads the projection unless the program already holds it; the program must be in use.
+  void setProjection(const Mat4& projection);
+
+  // The version of the program state whose values the program holds (0: none
+  // known), so a state applied twice in a row uploads once.
+  uint64_t getAppliedStateVersion() const { return appliedStateVersion_; }
+  void setAppliedStateVersion(uint64_t version) { appliedStateVersion_ = version; }
+  // Uniform values may have changed behind the program's back (a callback
+  // uploaded something): the projection and state are sent again.
+  void forgetUniforms();
 
  protected:
   GLProgram() = default;
@@ -44,6 +55,10 @@ class GLProgram : public Ref {
 
   uint32_t program_ = 0;
   mutable std::unordered_map<std::string, int> locations_;
+  int mvpLocation_ = -2;  // -2: not looked up yet
+  Mat4 projection_;
+  bool projectionKnown_ = false;
+  uint64_t appliedStateVersion_ = 0;
 };
 
 }  // namespace engine

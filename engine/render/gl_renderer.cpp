@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_state_cache.h"
 
 namespace engine {
 namespace {
@@ -81,11 +82,40 @@ void GLRenderer::drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState
 
 void GLRenderer::addCustomCommand(std::function<void()> work) {
   flush();
-  if (work) work();
+  if (!work) return;
+  work();
+  // The work may have bound or changed anything.
+  GLStateCache::getInstance().forget();
 }
 
 void GLRenderer::flush() {
   if (!vertices_.empty()) execute();
+}
+
+void GLRenderer::streamGeometry() {
+  GLStateCache& gl = GLStateCache::getInstance();
+  if (!vertexBuffer_) {
+    GLuint names[2] = {0, 0};
+    glGenBuffers(2, names);
+    vertexBuffer_ = names[0];
+    indexBuffer_ = names[1];
+  }
+  if (gl.bindVertexStream(vertexBuffer_, indexBuffer_)) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    for (GLuint slot : {GLProgram::kPositionSlot, GLProgram::kTexCoordSlot, GLProgram::kColorSlot})
+      glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  }
+  // New storage each draw: GL need not wait for the draw that used the last.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)),
+               indices_.data(), GL_STREAM_DRAW);
 }
 
 void GLRenderer::execute() {
@@ -97,30 +127,16 @@ void GLRenderer::execute() {
         state ? state->getProgram()
               : ProgramCache::getInstance().getGLProgram(ProgramCache::kPositionTextureColor);
     if (program) {
+      GLStateCache& gl = GLStateCache::getInstance();
       program->use();
-      const int mvp = program->getUniformLocation(GLProgram::kMVPMatrixUniform);
-      if (mvp >= 0) glUniformMatrix4fv(mvp, 1, GL_FALSE, currentTarget().projection.m.data());
+      program->setProjection(currentTarget().projection);
       if (state) state->apply();
       Texture2D* texture = key_.texture ? key_.texture.get() : whiteTexture();
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, texture->getName());
-      glEnable(GL_BLEND);
-      glBlendFunc(key_.blend.src, key_.blend.dst);
-      const auto* base = reinterpret_cast<const char*>(vertices_.data());
-      constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-      glEnableVertexAttribArray(GLProgram::kPositionSlot);
-      glEnableVertexAttribArray(GLProgram::kTexCoordSlot);
-      glEnableVertexAttribArray(GLProgram::kColorSlot);
-      glBindBuffer(GL_ARRAY_BUFFER, 0);
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-      glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                            base + offsetof(Vertex, position));
-      glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                            base + offsetof(Vertex, u));
-      glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                            base + offsetof(Vertex, color));
+      gl.bindTexture2D(texture->getName());
+      gl.setBlend(key_.blend);
+      streamGeometry();
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
-                     indices_.data());
+                     nullptr);
     }
   }
   vertices_.clear();
@@ -139,6 +155,9 @@ void GLRenderer::bindTarget(const RenderTarget& target) const {
 
 void GLRenderer::pushTarget(const RenderTarget& target) {
   flush();
+  // The outermost target starts the engine's drawing: whatever ran since the
+  // last (other GL code, another context's work) may have changed any state.
+  if (targets_.empty()) GLStateCache::getInstance().forget();
   targets_.push_back(target);
   targets_.back().stencilLayer = -1;
   bindTarget(target);

@@ -25,7 +25,9 @@ struct RenderTarget {
 // The renderer the GL views and render textures share. Geometry is queued
 // while texture, blend function and program state (with its values) stay the
 // same, and goes out as one draw call when any of them changes, before custom
-// GL work, and at flush.
+// GL work, and at flush. Vertices stream through one buffer object, and only
+// the GL state that differs from the last draw is sent (GLStateCache); custom
+// work and the start of each outermost target make the cache forget.
 class GLRenderer : public Renderer {
  public:
   static GLRenderer& getInstance();
@@ -76,6 +78,8 @@ class GLRenderer : public Renderer {
 
   void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
   void execute();
+  // Sends the queued vertices and indices through the renderer's buffer objects.
+  void streamGeometry();
   void bindTarget(const RenderTarget& target) const;
   void applyStencil(int layer) const;
 
@@ -85,6 +89,8 @@ class GLRenderer : public Renderer {
   std::vector<RenderTarget> targets_;
   RefPtr<ProgramState> override_;
   RefPtr<Texture2D> white_;
+  uint32_t vertexBuffer_ = 0;
+  uint32_t indexBuffer_ = 0;
   uint32_t drawCalls_ = 0;
   uint32_t trianglesThisFrame_ = 0;
   uint64_t totalDrawCalls_ = 0;

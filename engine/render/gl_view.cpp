@@ -20,9 +20,9 @@ void GLView::renderFrame(const FrameDrawing& draw) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
   glViewport(0, 0, static_cast<GLsizei>(frameSize_.width), static_cast<GLsizei>(frameSize_.height));
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-  glStencilMask(0xff);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Colour only: nothing tests depth, and each clip clears the stencil it
+  // uses before it draws its mask, so clearing them here would only cost.
+  glClear(GL_COLOR_BUFFER_BIT);
   RenderTarget target;
   target.framebuffer = framebuffer();
   target.viewport = getViewportRect();
@@ -32,6 +32,7 @@ void GLView::renderFrame(const FrameDrawing& draw) {
   renderer.popTarget();
   drawCallsLastFrame_ = renderer.drawCallsThisFrame();
   quadsLastFrame_ = renderer.quadsThisFrame();
+  if (drawnFrameObserver_) drawnFrameObserver_();
   present();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -20,6 +22,11 @@ class GLView : public View {
   std::vector<uint8_t> readPixels();
   // Writes the current frame as a PNG (RGB unless `withAlpha`); false on failure.
   bool saveScreenshot(const std::string& path, bool withAlpha = false);
+  // Called after each frame is drawn and before it is shown, while its pixels
+  // can still be read (a window's are gone once its buffers swap); empty to stop.
+  void setDrawnFrameObserver(std::function<void()> observer) {
+    drawnFrameObserver_ = std::move(observer);
+  }
   uint32_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
   uint32_t quadsLastFrame() const { return quadsLastFrame_; }
 
@@ -32,6 +39,7 @@ class GLView : public View {
 
  private:
   Color4F clearColor_{0, 0, 0, 1};
+  std::function<void()> drawnFrameObserver_;
   uint32_t drawCallsLastFrame_ = 0;
   uint32_t quadsLastFrame_ = 0;
 };

@@ -8,19 +8,31 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
 #include "engine/platform/engine_config.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/font_library.h"
+#include "engine/render/text_image.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBorder = 2;
+// Smaller stand-ins are left plain: no legible text fits.
+constexpr float kLabelMinWidth = 48;
+constexpr float kLabelMinHeight = 24;
+constexpr int kLabelMargin = 4;
+
+struct Row {
+  Size size;
+  Rect shape;  // empty: the whole image
+};
 
 struct Table {
   bool loaded = false;
-  std::unordered_map<std::string, Size> sizes;
-  Size fallback = Placeholders::kDefaultSize;
+  std::unordered_map<std::string, Row> rows;
+  Row fallback{Placeholders::kDefaultSize, {}};
 };
 
 Table& table() {
@@ -56,13 +68,32 @@ std::vector<std::string> splitTabs(const std::string& line) {
   return fields;
 }
 
-bool parseDimension(const std::string& text, float& out) {
+bool parseNumber(std::string_view text, float& out, int low) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > 8192)
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > 8192)
     return false;
   out = static_cast<float>(value);
   return true;
+}
+
+bool parseDimension(const std::string& text, float& out) {
+  return parseNumber(text, out, 1);
+}
+
+// "X,Y,W,H", inside the image.
+bool parseShape(const std::string& text, Size size, Rect& out) {
+  float values[4];
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos ||
+        !parseNumber(std::string_view(text).substr(start, comma - start), values[i], i < 2 ? 0 : 1))
+      return false;
+    start = comma + 1;
+  }
+  out = Rect(values[0], values[1], values[2], values[3]);
+  return out.maxX() <= size.width && out.maxY() <= size.height;
 }
 
 void loadTable(Table& t) {
@@ -81,17 +112,19 @@ void loadTable(Table& t) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> fields = splitTabs(line);
-    Size size;
-    if (fields.size() != 3 || fields[0].empty() || !parseDimension(fields[1], size.width) ||
-        !parseDimension(fields[2], size.height)) {
-      log::warning("Placeholders", "%s line %d is not 'name<TAB>width<TAB>height'; skipped",
+    Row row;
+    if ((fields.size() != 3 && fields.size() != 4) || fields[0].empty() ||
+        !parseDimension(fields[1], row.size.width) || !parseDimension(fields[2], row.size.height) ||
+        (fields.size() == 4 && !parseShape(fields[3], row.size, row.shape))) {
+      log::warning("Placeholders",
+                   "%s line %d is not 'name<TAB>width<TAB>height[<TAB>X,Y,W,H]'; skipped",
                    path.c_str(), lineNumber);
       continue;
     }
     if (fields[0] == "*") {
-      t.fallback = size;
+      t.fallback = row;
     } else {
-      t.sizes[fields[0]] = size;
+      t.rows[fields[0]] = row;
     }
   }
 }
@@ -99,20 +132,68 @@ void loadTable(Table& t) {
 uint32_t nameHash(const std::string& name) {
   uint32_t hash = 2166136261u;  // FNV-1a
   for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  // FNV-1a alone leaves names that differ in their last letters close in the
+  // high bits; a final mix spreads every letter over every channel.
+  hash ^= hash >> 16;
+  hash *= 0x85ebca6bu;
+  hash ^= hash >> 13;
+  hash *= 0xc2b2ae35u;
+  hash ^= hash >> 16;
   return hash;
+}
+
+const Row& rowFor(const std::string& name) {
+  Table& t = table();
+  if (!t.loaded) loadTable(t);
+  if (auto it = t.rows.find(name); it != t.rows.end()) return it->second;
+  const size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos) {
+    if (auto it = t.rows.find(name.substr(slash + 1)); it != t.rows.end()) return it->second;
+  }
+  return t.fallback;
+}
+
+std::string fileName(const std::string& name) {
+  const size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The image's name in the border colour, top-left in the box, over the fill.
+void drawLabel(const std::string& name, const Rect& box, Color4B ink, int width,
+               std::vector<uint8_t>& pixels) {
+  if (box.size.width < kLabelMinWidth || box.size.height < kLabelMinHeight) return;
+  RefPtr<FontFace> face = FontLibrary::fallbackFace(false);
+  if (!face) return;
+  const int pixelSize = std::clamp(static_cast<int>(box.size.width / 12), 9, 16);
+  const int textWidth = static_cast<int>(box.size.width) - 2 * kLabelMargin;
+  const int textHeight = static_cast<int>(box.size.height) - 2 * kLabelMargin;
+  const TextLayout layout = layoutText(decodeUtf8(fileName(name)), *face, pixelSize, textWidth);
+  const TextImage text = drawText(layout, *face, pixelSize, textWidth, textHeight,
+                                  TextHAlignment::Left, TextVAlignment::Top);
+  const int left = static_cast<int>(box.minX()) + kLabelMargin;
+  const int top = static_cast<int>(box.minY()) + kLabelMargin;
+  for (int y = 0; y < text.height; ++y) {
+    for (int x = 0; x < text.width; ++x) {
+      const int coverage = text.rgba[(static_cast<size_t>(y) * text.width + x) * 4 + 3];
+      if (coverage == 0) continue;
+      uint8_t* p = &pixels[(static_cast<size_t>(top + y) * width + left + x) * 4];
+      auto mix = [&](uint8_t under, uint8_t over) {
+        return static_cast<uint8_t>((under * (255 - coverage) + over * coverage) / 255);
+      };
+      p[0] = mix(p[0], ink.r), p[1] = mix(p[1], ink.g), p[2] = mix(p[2], ink.b);
+    }
+  }
 }
 
 }  // namespace
 
 Size Placeholders::sizeFor(const std::string& name) {
-  Table& t = table();
-  if (!t.loaded) loadTable(t);
-  if (auto it = t.sizes.find(name); it != t.sizes.end()) return it->second;
-  const size_t slash = name.find_last_of('/');
-  if (slash != std::string::npos) {
-    if (auto it = t.sizes.find(name.substr(slash + 1)); it != t.sizes.end()) return it->second;
-  }
-  return t.fallback;
+  return rowFor(name).size;
+}
+
+Rect Placeholders::shapeFor(const std::string& name) {
+  const Row& row = rowFor(name);
+  return row.shape.size.width > 0 ? row.shape : Rect({0, 0}, row.size);
 }
 
 Color4B Placeholders::colorFor(const std::string& name) {
@@ -135,19 +216,25 @@ Texture2D* Placeholders::createTexture(const std::string& name, const std::strin
   if (loggedNames().insert(name).second)
     log::warning("Placeholders", "image '%s' %s; drawing a placeholder", name.c_str(), why.c_str());
   const Size size = sizeFor(name);
+  const Rect shape = shapeFor(name);
   const int width = static_cast<int>(size.width);
   const int height = static_cast<int>(size.height);
+  const int left = static_cast<int>(shape.minX()), right = static_cast<int>(shape.maxX());
+  const int top = static_cast<int>(shape.minY()), bottom = static_cast<int>(shape.maxY());
   const Color4B fill = colorFor(name);
   const Color4B border = borderColorFor(name);
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool edge = x < kBorder || y < kBorder || x >= width - kBorder || y >= height - kBorder;
+  // Outside the shape: transparent black (the pixels are premultiplied).
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const bool edge =
+          x < left + kBorder || y < top + kBorder || x >= right - kBorder || y >= bottom - kBorder;
       const Color4B& c = edge ? border : fill;
       uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }
   }
+  drawLabel(name, shape, border, width, pixels);
   Texture2D* texture = Texture2D::createWithRGBA(pixels.data(), width, height, true);
   texture->placeholder_ = true;
   texture->path_ = name;

@@ -11,7 +11,10 @@ class Texture2D;
 
 // Stand-ins for images that are missing or broken, so every scene runs and
 // can be looked at without the art. Sizes come from placeholder_sizes.tsv
-// (name, width, height; a "*" row for everything else).
+// (name, width, height; a "*" row for everything else). A fourth column,
+// "X,Y,W,H" in pixels from the top-left, makes the stand-in see-through
+// outside that box, for parts the art layers over one another. A stand-in
+// with room for it carries its image's name in small text.
 class Placeholders {
  public:
   static constexpr Size kDefaultSize{64, 64};
@@ -20,6 +23,9 @@ class Placeholders {
   // The size listed for `name` (or its file name without folders), else the
   // "*" row, else 64 x 64.
   static Size sizeFor(const std::string& name);
+  // The opaque box of the stand-in, top-left origin: the whole image unless
+  // the table gives a shape.
+  static Rect shapeFor(const std::string& name);
   // A flat colour derived from the name; the border is a darker shade.
   static Color4B colorFor(const std::string& name);
   static Color4B borderColorFor(const std::string& name);

@@ -30,7 +30,15 @@ struct Uploader {
   void operator()(const Mat4& v) const { glUniformMatrix4fv(location, 1, GL_FALSE, v.m.data()); }
 };
 
+// Versions are unique across states: a program remembers only the number.
+uint64_t nextVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
+
+ProgramState::ProgramState() : version_(nextVersion()) {}
 
 ProgramState* ProgramState::create(GLProgram* program) {
   if (!program) return nullptr;
@@ -45,8 +53,10 @@ ProgramState* ProgramState::createWithProgramKey(const std::string& key) {
 }
 
 void ProgramState::set(const std::string& name, Value value) {
+  auto it = uniforms_.find(name);
+  if (it != uniforms_.end() && it->second == value) return;
   uniforms_[name] = std::move(value);
-  ++version_;
+  version_ = nextVersion();
 }
 
 void ProgramState::setUniformFloat(const std::string& name, float value) {
@@ -75,7 +85,7 @@ void ProgramState::setUniformMat4(const std::string& name, const Mat4& value) {
 
 void ProgramState::setUniformCallback(const std::string& name, UniformCallback callback) {
   callbacks_[name] = std::move(callback);
-  ++version_;
+  version_ = nextVersion();
 }
 
 const ProgramState::Value* ProgramState::getUniform(const std::string& name) const {
@@ -84,14 +94,20 @@ const ProgramState::Value* ProgramState::getUniform(const std::string& name) con
 }
 
 void ProgramState::apply() const {
-  for (const auto& [name, value] : uniforms_) {
-    const int location = program_->getUniformLocation(name);
-    if (location >= 0) std::visit(Uploader{location}, value);
+  if (program_->getAppliedStateVersion() != version_) {
+    for (const auto& [name, value] : uniforms_) {
+      const int location = program_->getUniformLocation(name);
+      if (location >= 0) std::visit(Uploader{location}, value);
+    }
+    program_->setAppliedStateVersion(version_);
   }
+  if (callbacks_.empty()) return;
   for (const auto& [name, callback] : callbacks_) {
     const int location = program_->getUniformLocation(name);
     if (callback) callback(program_.get(), location);
   }
+  // A callback may upload anything, the values and the projection included.
+  program_->forgetUniforms();
 }
 
 ProgramCache& ProgramCache::getInstance() {

@@ -37,13 +37,15 @@ class ProgramState : public Ref {
   void setUniformCallback(const std::string& name, UniformCallback callback);
   const Value* getUniform(const std::string& name) const;
 
-  // Bumped by every change, so a batch knows when the values it holds went stale.
+  // Changes with every change of a value or callback, and no two states share
+  // one, so a batch or a program knows when the values it holds went stale.
   uint64_t getVersion() const { return version_; }
-  // Uploads the values and runs the callbacks; the program must be in use.
+  // Uploads the values, unless the program holds them already, and runs the
+  // callbacks; the program must be in use.
   void apply() const;
 
  protected:
-  ProgramState() = default;
+  ProgramState();
 
  private:
   void set(const std::string& name, Value value);
@@ -51,7 +53,7 @@ class ProgramState : public Ref {
   RefPtr<GLProgram> program_;
   std::map<std::string, Value> uniforms_;
   std::map<std::string, UniformCallback> callbacks_;
-  uint64_t version_ = 0;
+  uint64_t version_;
 };
 
 // Programs shared by name. The engine's own programs are built on first ask.

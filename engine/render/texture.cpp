@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_state_cache.h"
 
 namespace engine {
 namespace {
@@ -54,8 +55,7 @@ void Texture2D::upload(const uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   name_ = name;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, name_);
+  GLStateCache::getInstance().bindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   // Any size is allowed in ES 2 as long as there is no wrap and no mipmap.
@@ -66,7 +66,7 @@ void Texture2D::upload(const uint8_t* pixels) {
 
 void Texture2D::setFilter(int filter) {
   if (!name_ || !GLContext::hasCurrent()) return;
-  glBindTexture(GL_TEXTURE_2D, name_);
+  GLStateCache::getInstance().bindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
@@ -96,6 +96,7 @@ Texture2D::~Texture2D() {
   if (name_ && GLContext::hasCurrent()) {
     GLuint name = name_;
     glDeleteTextures(1, &name);
+    GLStateCache::getInstance().forgetTexture(name);
   }
 }
 

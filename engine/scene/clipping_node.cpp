@@ -49,11 +49,17 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   gl->addCustomCommand([&] {
     glEnable(GL_STENCIL_TEST);
     // Start this layer's bit as "drawable" when inverted, "not" otherwise.
-    glStencilMask(layerBit);
+    // The outermost clip of a target owns every bit, so it clears depth and
+    // stencil whole, which is far cheaper than clearing one bit of them.
+    const bool outermost = layer == 0;
+    glStencilMask(outermost ? 0xff : layerBit);
     glClearStencil(inverted ? 0xff : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glClear(outermost ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
     glClearStencil(0);
-    // Stencil fragments never reach the colour buffer; they set or clear the bit.
+    glStencilMask(layerBit);
+    // Stencil fragments never reach the colour buffer; they set or clear the
+    // bit. With colour writes off the driver need not blend them either.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(layerBit), layerBit);
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
   });
@@ -73,6 +79,7 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     DrawOrder::Unfiltered whole;
     stencil_->visit(renderer, stencilSpace);
   }
+  gl->addCustomCommand([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
   gl->setProgramStateOverride(previousOverride.get());
 
   gl->setStencilLayer(layer);

@@ -100,12 +100,9 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
   begin();
   if (!framebuffer_) return;
-  GLint stencilMask = 0xff;
-  glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+  // Colour only, as a frame clears: clips drawn inside clear their own stencil.
   glClearColor(r, g, b, a);
-  glStencilMask(0xff);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glStencilMask(static_cast<GLuint>(stencilMask));
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderTexture::end() {

@@ -8,8 +8,8 @@
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_engine.h"
-#include "tests/support/recording_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,9 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/platform/app_config.h"
 #include "game_state/globals.h"
 #include "shell/google_analytics.h"
@@ -71,6 +73,24 @@ TEST(Links, AreBuiltFromTheHostSettingAndFixedParts) {
   EXPECT_FALSE(shell::privacyPolicyUrl());
   EXPECT_FALSE(shell::storePageUrl());
   engine::AppConfig::reset();
+}
+
+// A host never set is the usual case, and says how to set it; a bad one says it is bad.
+TEST(Links, SayWhetherTheHostIsMissingOrNotABareName) {
+  std::vector<std::string> lines;
+  engine::log::setSink([&](engine::log::Level, const std::string&, const std::string& message) {
+    lines.push_back(message);
+  });
+  engine::AppConfig::reset();
+  EXPECT_FALSE(shell::storePageUrl());
+  engine::AppConfig::set(shell::setting::kPrivacyHost, "evil.example/x?");
+  EXPECT_FALSE(shell::privacyPolicyUrl());
+  engine::log::setSink(nullptr);
+  engine::AppConfig::reset();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "the store host is not set (--store_host=HOST); link not opened");
+  EXPECT_NE(lines[1].find("is not a bare host name (\"evil.example/x?\")"), std::string::npos)
+      << lines[1];
 }
 
 TEST(AnalyticsScreenName, IsTheProjectWordAColonAndTheClassName) {

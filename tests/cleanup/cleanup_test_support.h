@@ -12,13 +12,13 @@
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/level_routes.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/recording_audio_backend.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace cleanup_test {
 

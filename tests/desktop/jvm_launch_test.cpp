@@ -2,81 +2,22 @@
 // loaded by the desktop host inside a real Java VM, the host printing every
 // call the game makes to it.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/png_codec.h"
-
-extern char** environ;
+#include "launcher_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct LauncherRun {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-// Runs the launcher with `arguments` and waits for it to end.
-LauncherRun runLauncher(const std::vector<std::string>& arguments) {
-  std::vector<std::string> words{DESKTOP_LAUNCHER};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  // The VM handles its own SIGSEGV (safepoints, null checks); sanitizers must let it.
-  std::vector<std::string> variables{
-      "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:use_sigaltstack=0"};
-  for (char** v = environ; *v; ++v) {
-    if (std::string(*v).rfind("ASAN_OPTIONS=", 0) != 0) variables.emplace_back(*v);
-  }
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-
-  LauncherRun run;
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  char buffer[4096];
-  for (ssize_t n; spawned == 0 && (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-    if (n > 0) run.output.append(buffer, static_cast<size_t>(n));
-    if (n < 0 && errno != EINTR) break;
-  }
-  ::close(pipeEnds[0]);
-  int status = 0;
-  if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status);
-  }
-  return run;
-}
-
-// Fails unless each of `lines` comes, a whole line and in this order, in `output`.
-void expectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-  size_t at = 0;
-  for (const std::string& line : lines) {
-    const size_t found = output.find(line + "\n", at);
-    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n"
-                                        << output;
-    at = found + line.size();
-  }
-}
+using desktop::testing::expectInOrder;
+using desktop::testing::LauncherRun;
+using desktop::testing::runLauncher;
 
 void expectCleanJNI(const std::string& output) {
   EXPECT_EQ(output.find("WARNING in native method"), std::string::npos) << output;

@@ -27,7 +27,8 @@ TEST(LaunchOptionsTest, ReadsTheCommandLine) {
        2.5f,
        "",
        "out.png"},
-      {{"--assets", "/art", "--volume=3"}, true, false, 3, "/art", ""},
+      {{"--assets", "/art", "--store_host=example.org"}, true, false, 3, "/art", ""},
+      {{"--writable-path=/tmp/w"}, true, false, 3, "", ""},
       {{"--seconds", "0"}, false, false, 3, "", ""},
       {{"--seconds", "nan"}, false, false, 3, "", ""},
       {{"--seconds", "5x"}, false, false, 3, "", ""},
@@ -82,7 +83,10 @@ TEST(HeadlessRunTest, PlaysTheShowcaseAndWritesTheScreenshot) {
   engine::Director::getInstance()->setView(view.get());
   engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
   const auto path = std::filesystem::temp_directory_path() / "launcher_test_shot.png";
-  ASSERT_TRUE(desktop::runHeadless(*view, 0.25f, path.string()));
+  desktop::RunPlan plan;
+  plan.frames = 15;
+  plan.screenshot = path.string();
+  ASSERT_TRUE(desktop::runHeadless(*view, plan));
   EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 15u);
   engine::Image image;
   std::string error;

@@ -226,6 +226,35 @@ TEST_F(EventDispatcherTest, AllAtOnceListenerGetsWhatNoSwallowingListenerTook) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }
 
+// Both kinds of listener are ordered once, when the touch arrives: one that
+// a handler removes (and frees) stays silent, and one a handler adds hears
+// from the next touch on.
+TEST_F(EventDispatcherTest, ListenersChangedByAHandlerTakeEffectFromTheNextTouch) {
+  auto allAtOnce = [this](const std::string& name) {
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [this, name](const std::vector<Touch*>&, Event*) {
+      log_.push_back(name + ".began");
+    };
+    return all;
+  };
+  Node* doomed = addNode(scene_, 0);
+  dispatcher().addEventListenerWithSceneGraphPriority(allAtOnce("doomed"), doomed);
+  auto* first = listen(addNode(scene_, 1), "first", false, false);
+  first->onTouchBegan = [&](Touch*, Event*) {
+    log_.push_back("first.began");
+    if (doomed) {
+      dispatcher().removeEventListenersForTarget(doomed);
+      doomed->removeFromParent();
+      doomed = nullptr;
+      dispatcher().addEventListenerWithSceneGraphPriority(allAtOnce("added"), addNode(scene_, 2));
+    }
+    return false;
+  };
+  tap();
+  tap();
+  EXPECT_EQ(log_, (std::vector<std::string>{"first.began", "first.began", "added.began"}));
+}
+
 TEST_F(EventDispatcherTest, KeyboardListenerHearsTheBackKeyOnRelease) {
   auto* keys = EventListenerKeyboard::create();
   std::vector<KeyCode> released;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include "engine/render/placeholder.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+
 #include "hair_day_test_support.h"
 #include "shell/level_screen.h"
 #include "shell/well_done_popup.h"
@@ -25,8 +27,10 @@ engine::Color4B tinted(int basePart, engine::Color3B tint) {
   return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), 255};
 }
 
-// Somewhere on every region's stand-in that no stroke of the script crosses.
-constexpr Vec2 kUnbrushed{300, 200};
+// Somewhere on each region's stand-in (regions 1 to 3) that no stroke of the
+// script crosses.
+constexpr std::array<Vec2, 3> kUnbrushedIn{{{600, 250}, {150, 250}, {384, 530}}};
+constexpr Vec2 kUnbrushed = kUnbrushedIn[0];
 
 TEST_F(HairDayTest, ColourEveryRegionRecolourOneAddAGlitterAndReachTheWellDone) {
   const HairDayState& state = view->state();
@@ -103,8 +107,8 @@ TEST_F(HairDayTest, ColourEveryRegionRecolourOneAddAGlitterAndReachTheWellDone) 
   colourRegion(3);
   EXPECT_TRUE(state.isFrontDone);
   EXPECT_FALSE(state.isLevelDone) << "no glitter yet";
-  EXPECT_TRUE(near(coverPixel(2, kUnbrushed), tinted(11, kHairColours[0])));
-  EXPECT_TRUE(near(coverPixel(3, kUnbrushed), tinted(13, kHairColours[0])));
+  EXPECT_TRUE(near(coverPixel(2, kUnbrushedIn[1]), tinted(11, kHairColours[0])));
+  EXPECT_TRUE(near(coverPixel(3, kUnbrushedIn[2]), tinted(13, kHairColours[0])));
 
   // The glitter completes the level.
   switchPanel(3);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "tests/support/recording_audio_backend.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/particle_system.h"
 #include "salon_test_support.h"
 #include "shell/level_screen.h"
+#include "tests/support/recording_audio_backend.h"
 #include "toolkit/particle_setup.h"
 
 namespace salon_test {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/recording_audio_backend.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"
 #include "shell/level_routes.h"
 #include "shell/level_screen.h"
+#include "tests/support/recording_audio_backend.h"
 #include "toolkit/particle_setup.h"
 
 namespace salon_test {

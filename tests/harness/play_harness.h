@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/recording_audio_backend.h"
 #include "engine/base/geometry.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 #include "engine/jni/static_call.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace play {
 

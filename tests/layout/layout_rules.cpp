@@ -1,7 +1,6 @@
 #include "layout_rules.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 namespace layout {
@@ -16,10 +15,12 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::vector<std::string> backticked(const std::string& line) {
   std::vector<std::string> out;
-  static const std::regex tick("`([^`]+)`");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), tick); it != std::sregex_iterator();
-       ++it)
-    out.push_back((*it)[1]);
+  for (size_t open = line.find('`'); open != std::string::npos;) {
+    const size_t close = line.find('`', open + 1);
+    if (close == std::string::npos) break;
+    out.push_back(line.substr(open + 1, close - open - 1));
+    open = line.find('`', close + 1);
+  }
   return out;
 }
 
@@ -81,10 +82,16 @@ Plan parsePlan(const std::string& markdown) {
 
 std::vector<std::string> quotedIncludes(const std::string& text) {
   std::vector<std::string> out;
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      for (const std::string& line : lines(text)) {
-    std::smatch match;
-    if (std::regex_search(line, match, include)) out.push_back(match[1]);
+  for (const std::string& line : lines(text)) {
+    // #include "path", spaces allowed around the '#'.
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') continue;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
+    const size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') continue;
+    const size_t close = line.find('"', open + 1);
+    if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
   }
   return out;
 }

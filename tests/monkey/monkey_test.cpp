@@ -16,7 +16,7 @@
 #include "engine/director/director.h"
 #include "play_harness.h"
 #include "random_play.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 
 namespace play {
 namespace {

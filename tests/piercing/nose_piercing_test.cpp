@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/audio/recording_audio_backend.h"
 #include "piercing_test_support.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace piercing_test {
 namespace {

@@ -1,9 +1,9 @@
 // The jewellery panel of both piercing scenes: choices, rocking, the stud
 // search, and the praise drawn from the seeded random source.
 
-#include "engine/audio/recording_audio_backend.h"
 #include "engine/base/random.h"
 #include "piercing_test_support.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace piercing_test {
 namespace {

@@ -1,8 +1,8 @@
 // Both piercing levels played from their start to the well-done popup, as a
 // player's finger would, one script over the two scenes.
 
-#include "engine/audio/recording_audio_backend.h"
 #include "piercing_test_support.h"
+#include "tests/support/recording_audio_backend.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
 

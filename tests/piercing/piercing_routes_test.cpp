@@ -3,7 +3,7 @@
 
 #include "engine/director/director.h"
 #include "piercing_test_support.h"
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 #include "shell/introduction_popup.h"
 #include "shell/level_routes.h"
 #include "shell/level_screen.h"

@@ -59,14 +59,7 @@ TEST_F(BatchingTest, DrawCallsBreakOnTextureBlendAndProgramState) {
 // Two states over one program with different values must not share a draw:
 // each sprite shows its own tint.
 TEST_F(BatchingTest, ProgramStatesWithDifferentUniformsDrawApart) {
-  GLProgram* program = GLProgram::createWithSource(GLProgram::standardVertexSource(), R"(
-precision mediump float;
-varying vec2 v_texCoord;
-varying vec4 v_fragmentColor;
-uniform sampler2D u_texture;
-uniform vec4 u_tint;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_tint; }
-)");
+  GLProgram* program = tintProgram();
   ASSERT_TRUE(program);
   ProgramCache::getInstance().addGLProgram(program, "tint_test");
   Texture2D* white = solidTexture({255, 255, 255, 255}, 16, 16);

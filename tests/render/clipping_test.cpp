@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/clipping_node.h"
@@ -87,6 +88,50 @@ TEST_F(ClippingTest, NestedClipsIntersectAndStateIsRestored) {
   EXPECT_TRUE(near(pixel(8, 56), kBlack)) << "outside the inner";
   EXPECT_TRUE(near(pixel(56, 8), kBlack)) << "outside the outer";
   EXPECT_TRUE(near(pixel(56, 56), {0, 0, 255, 255})) << "drawing after the clip is not cut";
+}
+
+// Frames clear colour only: whatever the stencil holds when a frame starts
+// (an earlier frame's clips, or anything at all) must not change what a clip shows.
+TEST_F(ClippingTest, StencilLeftFromBeforeTheFrameDoesNotLeakIn) {
+  struct Case {
+    const char* name;
+    bool inverted;
+    bool nested;
+  };
+  const Case cases[] = {
+      {"clip", false, false},
+      {"inverted clip", true, false},
+      {"clip inside a clip", false, true},
+  };
+  for (const Case& c : cases) {
+    for (GLint leftOver : {0x00, 0xff, 0x55}) {
+      SCOPED_TRACE(std::string(c.name) + ", stencil at " + std::to_string(leftOver));
+      freshScene();
+      Sprite* stencil = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 16, 16));
+      stencil->setAnchorPoint({0, 0});
+      stencil->setPosition(24, 24);
+      ClippingNode* clip = ClippingNode::create(stencil);
+      clip->setInverted(c.inverted);
+      clip->addChild(LayerColor::create(kGreen));
+      Node* holder = clip;
+      if (c.nested) {
+        Sprite* whole = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 64, 64));
+        whole->setAnchorPoint({0, 0});
+        holder = ClippingNode::create(whole);
+        holder->addChild(clip);
+      }
+      scene()->addChild(holder);
+      renderFrame();
+      // The view's framebuffer is still bound after reading it back.
+      glStencilMask(0xff);
+      glClearStencil(leftOver);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      glClearStencil(0);
+      renderFrame();
+      EXPECT_TRUE(near(pixel(32, 32), c.inverted ? kBlack : kGreen)) << "under the stencil";
+      EXPECT_TRUE(near(pixel(4, 4), c.inverted ? kGreen : kBlack)) << "outside the stencil";
+    }
+  }
 }
 
 }  // namespace

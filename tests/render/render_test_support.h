@@ -10,6 +10,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_view.h"
 #include "engine/render/texture.h"
@@ -94,6 +95,18 @@ class RenderTest : public ::testing::Test {
   RefPtr<Scene> scene_;
   std::vector<uint8_t> pixels_;
 };
+
+// A program that draws its texture times the uniform u_tint (vertex colours ignored).
+inline GLProgram* tintProgram() {
+  return GLProgram::createWithSource(GLProgram::standardVertexSource(), R"(
+precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_tint; }
+)");
+}
 
 // Channels within `tolerance` of each other (GL rounding differs by one).
 inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2) {

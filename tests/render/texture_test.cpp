@@ -29,6 +29,9 @@ class TextureTest : public RenderTest {
     fs::create_directories(dir_);
     std::ofstream(dir_ / Placeholders::kTableName) << "# test table\n"
                                                    << "wide.png\t40\t20\n"
+                                                   << "layered.png\t40\t40\t10,10,20,20\n"
+                                                   << "named_stand_in.png\t64\t48\n"
+                                                   << "shape_too_big.png\t40\t40\t30,0,20,20\n"
                                                    << "broken row\t7\n"
                                                    << "*\t24\t12\n";
     FileUtils::getInstance()->setAssetRoot(dir_.string());
@@ -152,6 +155,66 @@ TEST_F(TextureTest, PlaceholderIsTheNameColourWithADarkerBorder) {
   EXPECT_LT(border.r + border.g + border.b, fill.r + fill.g + fill.b);
   EXPECT_NE(Placeholders::colorFor("a.png"), Placeholders::colorFor("b.png"));
   EXPECT_TRUE(near(pixel(45, 10), {0, 0, 0, 255})) << "no larger than the table says";
+}
+
+// A part the art layers over others stands in only inside its box.
+TEST_F(TextureTest, ShapedPlaceholderIsSeeThroughOutsideItsBox) {
+  Sprite* sprite = Sprite::create("layered.png");
+  sprite->setAnchorPoint({0, 0});
+  scene()->addChild(sprite);
+  renderFrame();
+  const Color4B fill = Placeholders::colorFor("layered.png");
+  EXPECT_TRUE(near(pixel(20, 20), fill)) << "inside the box";
+  EXPECT_TRUE(near(pixel(10, 20), Placeholders::borderColorFor("layered.png"))) << "its edge";
+  for (const Vec2 outside : {Vec2{5, 5}, Vec2{35, 20}, Vec2{20, 35}})
+    EXPECT_TRUE(near(pixel(int(outside.x), int(outside.y)), {0, 0, 0, 255})) << outside.x;
+  EXPECT_EQ(Placeholders::shapeFor("layered.png").origin, Vec2(10, 10));
+  EXPECT_EQ(Placeholders::shapeFor("wide.png").size, Size(40, 20)) << "three columns: all opaque";
+  EXPECT_EQ(Placeholders::sizeFor("shape_too_big.png"), Size(24, 12))
+      << "a box outside its image makes the row invalid";
+}
+
+TEST_F(TextureTest, PlaceholderWithRoomCarriesItsNameAndASmallOneDoesNot) {
+  struct Case {
+    std::string name;
+    int width, height;
+    bool labelled;
+  };
+  for (const Case& c :
+       {Case{"named_stand_in.png", 64, 48, true}, Case{"wide.png", 40, 20, false}}) {
+    SCOPED_TRACE(c.name);
+    freshScene();
+    Sprite* sprite = Sprite::create(c.name);
+    sprite->setAnchorPoint({0, 0});
+    scene()->addChild(sprite);
+    renderFrame();
+    const Color4B fill = Placeholders::colorFor(c.name);
+    int ink = 0;
+    for (int y = 3; y < c.height - 3; ++y)
+      for (int x = 3; x < c.width - 3; ++x) ink += near(pixel(x, y), fill, 8) ? 0 : 1;
+    // Inside the border, what is not the fill is the name's letters.
+    if (c.labelled) {
+      EXPECT_GT(ink, 40);
+    } else {
+      EXPECT_EQ(ink, 0);
+    }
+  }
+}
+
+// Sibling images (one digit apart) must be told apart on screen.
+TEST(PlaceholderColourTest, NamesOneLetterApartGetColoursFarApart) {
+  const std::pair<const char*, const char*> siblings[] = {
+      {"Level_screen_thumb_13.png", "Level_screen_thumb_14.png"},
+      {"Level_screen_thumb_1.png", "Level_screen_thumb_2.png"},
+      {"HD_Character_9.png", "HD_Character_11.png"},
+      {"HD_Character_11.png", "HD_Character_13.png"},
+      {"setting_sound_on.png", "setting_sound_off.png"},
+  };
+  for (const auto& [a, b] : siblings) {
+    const Color4B x = Placeholders::colorFor(a), y = Placeholders::colorFor(b);
+    const int distance = std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+    EXPECT_GT(distance, 60) << a << " and " << b;
+  }
 }
 
 }  // namespace

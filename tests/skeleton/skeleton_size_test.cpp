@@ -3,13 +3,20 @@
 // this file take minutes (the figure itself lives in bench/skeleton_bench).
 #include <gtest/gtest.h>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "many_bones_support.h"
 
 namespace engine {
 namespace {
 
-TEST(SkeletonSize, TwentyThousandBonesKeepTheirParentsSlotsAndTimelines) {
+// No frame loop runs here, so the pool is drained by hand.
+class SkeletonSize : public ::testing::Test {
+ protected:
+  void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(SkeletonSize, TwentyThousandBonesKeepTheirParentsSlotsAndTimelines) {
   constexpr int kBones = 20000;
   RefPtr<SkeletonData> data =
       SkeletonData::createWithJson(testing::manyBonesJson(kBones), nullptr, 1, "rig.json");
@@ -29,7 +36,7 @@ TEST(SkeletonSize, TwentyThousandBonesKeepTheirParentsSlotsAndTimelines) {
   EXPECT_EQ(turn->numbers.size(), size_t(kBones)) << "one rotation timeline per bone";
 }
 
-TEST(SkeletonSize, ARepeatedBoneNameStillFailsTheFile) {
+TEST_F(SkeletonSize, ARepeatedBoneNameStillFailsTheFile) {
   const std::string json = R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"},
                                          {"name": "arm", "parent": "root"}]})";
   EXPECT_FALSE(SkeletonData::createWithJson(json, nullptr, 1, "twice.json"));

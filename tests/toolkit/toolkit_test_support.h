@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
-#include "tests/support/recording_audio_backend.h"
 #include "engine/base/random.h"
 #include "engine/render/view.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/test_support.h"
+#include "tests/support/recording_audio_backend.h"
 
 namespace toolkit_testing {
 

@@ -12,7 +12,8 @@ class Scene;
 
 namespace play {
 
-// One scene of the game as the monkey and the benchmarks visit it.
+// One scene of the game as the launcher starts it and the monkey, the
+// benchmarks and the gallery visit it.
 struct CatalogScene {
   std::string name;                        // letters, digits and underscores
   std::function<engine::Scene*()> create;  // empty: the scene the game starts on
@@ -29,5 +30,12 @@ inline void PrintTo(const CatalogScene& scene, std::ostream* out) {
 // each registered level and each hairstyle design. New levels join through
 // the level routes, so whatever visits this list picks them up unasked.
 std::vector<CatalogScene> sceneCatalog();
+
+// The catalog's name for a level ("Level3"; level 14 is "Email_Popup") and for
+// a hairstyle design of level 10 ("HairDesign4").
+std::string levelSceneName(int level);
+std::string hairDesignSceneName(int design);
+// The entry called `name`, or null.
+const CatalogScene* findScene(const std::vector<CatalogScene>& catalog, const std::string& name);
 
 }  // namespace play

@@ -1,4 +1,4 @@
-#include "activities/hair_care/leaving_press.h"
+#include "toolkit/leaving_press.h"
 
 #include "engine/actions/call_func.h"
 #include "engine/actions/scale.h"

@@ -5,15 +5,14 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 
-namespace tattoo {
-
-// A one-at-a-time touch listener bound to the layer's three handlers (a
-// cancelled touch ends as a lifted one), at the layer's place in the scene
-// graph.
+// The layer's three touch handlers (onTouchBegan, onTouchMoved, onTouchEnded)
+// on a one-by-one listener that does not swallow, registered at the layer's
+// place in the scene graph; a cancelled touch ends like a lifted one. The
+// layer keeps the returned listener to switch it on and off.
 template <typename L>
 engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer) {
-  engine::RefPtr<engine::EventListenerTouchOneByOne> listener =
-      engine::EventListenerTouchOneByOne::create();
+  engine::RefPtr<engine::EventListenerTouchOneByOne> listener(
+      engine::EventListenerTouchOneByOne::create());
   listener->onTouchBegan = [layer](engine::Touch* t, engine::Event* e) {
     return layer->onTouchBegan(t, e);
   };
@@ -30,5 +29,3 @@ engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer) {
       listener.get(), layer);
   return listener;
 }
-
-}  // namespace tattoo

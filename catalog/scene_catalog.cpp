@@ -1,4 +1,4 @@
-#include "scene_catalog.h"
+#include "catalog/scene_catalog.h"
 
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/level_routes.h"
@@ -20,6 +20,16 @@ engine::Scene* afterChoosingTheFirstLevel(engine::Scene* (*create)()) {
   return create();
 }
 
+// A level's scene as the player reaches it: with its level (and hairstyle)
+// chosen, so its popup's replay and its back key lead where they would.
+std::function<engine::Scene*()> chosen(int level, int hairstyle, shell::SceneFactory factory) {
+  return [=] {
+    touch_level = level;
+    if (hairstyle > 0) WhichHairStyle = hairstyle;
+    return factory();
+  };
+}
+
 }  // namespace
 
 std::vector<CatalogScene> sceneCatalog() {
@@ -39,16 +49,31 @@ std::vector<CatalogScene> sceneCatalog() {
   for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
     if (level == shell::kRatingLevel) continue;  // a screen, listed above
     if (shell::SceneFactory factory = shell::levelRoute(level))
-      scenes.push_back({"Level" + std::to_string(level), factory, uint32_t(100 + level)});
+      scenes.push_back({levelSceneName(level), chosen(level, 0, factory), uint32_t(100 + level)});
   }
   // The clean-up's second phase follows its first and has no route of its own.
-  scenes.push_back({"Level5_second_view", &second_view::scene, 150});
+  scenes.push_back({"Level5_second_view", chosen(5, 0, &second_view::scene), 150});
   for (int design = 1; design <= shell::kHairstyleDesigns; ++design) {
     if (shell::SceneFactory factory = shell::hairstyleRoute(design))
-      scenes.push_back({"HairDesign" + std::to_string(design), factory, uint32_t(200 + design)});
+      scenes.push_back({hairDesignSceneName(design),
+                        chosen(shell::kHairstyleLevel, design, factory), uint32_t(200 + design)});
   }
   shell::resetLevelRoutes();
   return scenes;
+}
+
+std::string levelSceneName(int level) {
+  return level == shell::kRatingLevel ? "Email_Popup" : "Level" + std::to_string(level);
+}
+
+std::string hairDesignSceneName(int design) {
+  return "HairDesign" + std::to_string(design);
+}
+
+const CatalogScene* findScene(const std::vector<CatalogScene>& catalog, const std::string& name) {
+  for (const CatalogScene& scene : catalog)
+    if (scene.name == name) return &scene;
+  return nullptr;
 }
 
 }  // namespace play
