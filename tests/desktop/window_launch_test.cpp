@@ -90,10 +90,11 @@ class WindowLaunchTest : public ::testing::Test {
     return id.substr(id.find_last_of('\n') + 1);
   }
 
-  // Sends `action` to the window until the launcher says `line` (or 30 tries).
+  // Sends `action` to the window until the launcher says `line` (or 80 tries:
+  // a loaded machine may take a while to show the window and map its input).
   bool repeatUntil(LauncherProcess& launcher, const std::vector<std::string>& action,
                    const std::string& line) {
-    for (int tries = 0; tries < 30 && !launcher.waitFor(line, 0.7);) {
+    for (int tries = 0; tries < 80 && !launcher.waitFor(line, 0.7);) {
       xdotool(action);
       ++tries;
     }
