@@ -50,10 +50,9 @@ uint64_t framesOf(float seconds) {
 }
 
 // The run's length: --seconds, else a replay's own length, else (headless) 3 s.
-RunPlan planFor(const LaunchOptions& options, const Session* replay) {
+RunPlan planFor(const LaunchOptions& options, bool headless, const Session* replay) {
   RunPlan plan;
-  if (options.secondsGiven || (options.headless && !replay))
-    plan.frames = framesOf(options.seconds);
+  if (options.secondsGiven || (headless && !replay)) plan.frames = framesOf(options.seconds);
   if (!options.secondsGiven && replay) plan.frames = replay->endFrame;
   plan.screenshot = options.screenshot;
   plan.screenshotEvery = options.screenshotEvery;
@@ -147,8 +146,8 @@ int runGame(LaunchOptions options, const std::function<void()>& start) {
       return 2;
     }
   }
-  if (!hasDisplay()) options.headless = true;
-  RunPlan plan = planFor(options, options.replayPath.empty() ? nullptr : &replay);
+  RunPlan plan = planFor(options, options.headless || !hasDisplay(),
+                         options.replayPath.empty() ? nullptr : &replay);
   Session recording;
   recording.scene = options.scene;
   if (!options.recordPath.empty()) plan.recording = &recording;

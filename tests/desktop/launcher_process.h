@@ -30,6 +30,8 @@ class LauncherProcess {
   LauncherProcess& operator=(const LauncherProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // False once its output has ended (it closed it, or ended).
+  bool running() const { return out_ >= 0; }
   // Reads until the output holds `text` (true) or `seconds` pass or it ends.
   bool waitFor(const std::string& text, double seconds);
   // Asks it to close (as a desktop's close does), reads to the end and waits.

@@ -45,16 +45,22 @@ class WindowLaunchTest : public ::testing::Test {
               ("window_launch_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_ / "data");
-    // -displayfd: the server picks a free display and prints its number.
-    server_ = std::make_unique<LauncherProcess>(
-        "Xvfb",
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
-                                 "tcp"},
-        LaunchPlace{});
-    ASSERT_TRUE(server_->started());
-    for (int tries = 0; tries < 100 && displayNumberIn(server_->output()) < 0; ++tries)
-      server_->waitFor("\n", 0.1);
-    const int display = displayNumberIn(server_->output());
+    // A display number of this test's own (two tests may start servers at
+    // once); -displayfd prints it back when the server is ready.
+    int display = -1;
+    for (int attempt = 0; attempt < 8 && display < 0; ++attempt) {
+      if (server_) server_->finish(true);
+      const int wanted = 100 + (static_cast<int>(::getpid()) * 7 + attempt * 131) % 800;
+      server_ = std::make_unique<LauncherProcess>(
+          "Xvfb",
+          std::vector<std::string>{":" + std::to_string(wanted), "-displayfd", "1", "-screen", "0",
+                                   "1024x768x24", "-nolisten", "tcp"},
+          LaunchPlace{});
+      ASSERT_TRUE(server_->started());
+      for (int tries = 0; tries < 100 && displayNumberIn(server_->output()) < 0; ++tries)
+        if (!server_->waitFor("\n", 0.1) && !server_->running()) break;
+      display = displayNumberIn(server_->output());
+    }
     ASSERT_GE(display, 0) << server_->output();
     display_ = "DISPLAY=:" + std::to_string(display);
   }
@@ -84,10 +90,11 @@ class WindowLaunchTest : public ::testing::Test {
     return id.substr(id.find_last_of('\n') + 1);
   }
 
-  // Sends `action` to the window until the launcher says `line` (or 30 tries).
+  // Sends `action` to the window until the launcher says `line` (or 80 tries:
+  // a loaded machine may take a while to show the window and map its input).
   bool repeatUntil(LauncherProcess& launcher, const std::vector<std::string>& action,
                    const std::string& line) {
-    for (int tries = 0; tries < 30 && !launcher.waitFor(line, 0.7);) {
+    for (int tries = 0; tries < 80 && !launcher.waitFor(line, 0.7);) {
       xdotool(action);
       ++tries;
     }

@@ -69,6 +69,16 @@ TEST_F(IntroTest, TellsEachStoryThenOpensItsLevelWhenTheChainEnds) {
   }
 }
 
+TEST_F(IntroTest, SkipBackgroundAndStoryStandInTheirPlaces) {
+  IntroductionPopup* intro = openIntro(1);
+  ASSERT_NE(intro, nullptr);
+  shell_test::expectPlaces({
+      {"skip", intro->skipButton(), {390, 370}, 100},
+      {"background", intro->background(), {384, 512}, 0},
+      {"story", intro->storyLabel(), {393, 770}, 500},
+  });
+}
+
 TEST_F(IntroTest, SpeaksTheClipsOfTheChainInOrder) {
   openIntro(1);
   const auto sounds = soundsOver(22);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <variant>
@@ -19,6 +20,21 @@
 #include "shell/level_routes.h"
 
 namespace shell_test {
+
+// Where a screen puts one of its nodes: the position in its parent and the z order.
+struct NodePlace {
+  const char* what;
+  const engine::Node* node;
+  engine::Vec2 at;
+  int z;
+};
+
+inline void expectPlaces(std::initializer_list<NodePlace> places) {
+  for (const NodePlace& p : places) {
+    EXPECT_EQ(p.node->getPosition(), p.at) << p.what;
+    EXPECT_EQ(p.node->getLocalZOrder(), p.z) << p.what;
+  }
+}
 
 // One request the game made of the host: the method, and for the analytics
 // calls the text ("sendScreen Brindlemoor : Main_Screen").

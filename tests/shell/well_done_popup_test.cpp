@@ -69,22 +69,12 @@ TEST_F(WellDoneTest, PraisesEachLevelWithItsTextAndVoices) {
 
 TEST_F(WellDoneTest, ButtonsPanelAndPraiseStandInTheirPlaces) {
   WellDonePopup* popup = finishLevel(1);
-  struct Place {
-    const char* what;
-    const engine::Node* node;
-    engine::Vec2 at;
-    int z;
-  };
-  const Place places[] = {
+  shell_test::expectPlaces({
       {"level button", popup->levelButton(), {308, 452}, 100},
       {"replay button", popup->replayButton(), {466, 452}, 50},
       {"panel", popup->panel(), {384, 512}, 0},
       {"praise", popup->praiseLabel(), {385, 742}, 500},
-  };
-  for (const Place& p : places) {
-    EXPECT_EQ(p.node->getPosition(), p.at) << p.what;
-    EXPECT_EQ(p.node->getLocalZOrder(), p.z) << p.what;
-  }
+  });
 }
 
 TEST_F(WellDoneTest, LevelTwelveSpeaksItsSecondClipAfterTheFirstHasRun) {
