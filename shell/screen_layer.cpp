@@ -6,6 +6,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "toolkit/touch_listening.h"
 
 namespace shell {
 
@@ -59,19 +60,8 @@ void ScreenLayer::addKeyListener(float keyDelay) {
 }
 
 void ScreenLayer::addTouchListener(bool swallowTouches) {
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->setSwallowTouches(swallowTouches);
-  touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  touchListener_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_.get(), this);
+  // A cancelled touch is not heard: it presses nothing.
+  touchListener_ = listenToTouches(this, {.swallow = swallowTouches, .cancelEndsTouch = false});
 }
 
 void ScreenLayer::setEventDispatching(bool enabled) {

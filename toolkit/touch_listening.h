@@ -1,18 +1,30 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 
+// How a layer's listener treats the touches it claims.
+struct TouchListening {
+  // A claimed touch reaches no listener below this one.
+  bool swallow = false;
+  // A cancelled touch ends like a lifted one; when off, a cancel is not heard.
+  bool cancelEndsTouch = true;
+};
+
 // The layer's three touch handlers (onTouchBegan, onTouchMoved, onTouchEnded)
-// on a one-by-one listener that does not swallow, registered at the layer's
-// place in the scene graph; a cancelled touch ends like a lifted one. The
-// layer keeps the returned listener to switch it on and off.
+// on a one-by-one listener, registered at the layer's place in the scene
+// graph; by default it does not swallow and a cancelled touch ends like a
+// lifted one. The layer keeps the returned listener to switch it on and off.
 template <typename L>
-engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer) {
+engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer,
+                                                                   TouchListening how = {}) {
   engine::RefPtr<engine::EventListenerTouchOneByOne> listener(
       engine::EventListenerTouchOneByOne::create());
+  listener->setSwallowTouches(how.swallow);
   listener->onTouchBegan = [layer](engine::Touch* t, engine::Event* e) {
     return layer->onTouchBegan(t, e);
   };
@@ -22,9 +34,30 @@ engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer) {
   listener->onTouchEnded = [layer](engine::Touch* t, engine::Event* e) {
     layer->onTouchEnded(t, e);
   };
-  listener->onTouchCancelled = [layer](engine::Touch* t, engine::Event* e) {
-    layer->onTouchEnded(t, e);
+  if (how.cancelEndsTouch) listener->onTouchCancelled = listener->onTouchEnded;
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      listener.get(), layer);
+  return listener;
+}
+
+// The same for a layer that hears every touch of an event together
+// (onTouchesBegan, onTouchesMoved, onTouchesEnded); a cancelled touch always
+// ends like a lifted one, so no gesture outlives it.
+template <typename L>
+engine::RefPtr<engine::EventListenerTouchAllAtOnce> listenToAllTouches(L* layer) {
+  using Touches = std::vector<engine::Touch*>;
+  engine::RefPtr<engine::EventListenerTouchAllAtOnce> listener(
+      engine::EventListenerTouchAllAtOnce::create());
+  listener->onTouchesBegan = [layer](const Touches& t, engine::Event* e) {
+    layer->onTouchesBegan(t, e);
   };
+  listener->onTouchesMoved = [layer](const Touches& t, engine::Event* e) {
+    layer->onTouchesMoved(t, e);
+  };
+  listener->onTouchesEnded = [layer](const Touches& t, engine::Event* e) {
+    layer->onTouchesEnded(t, e);
+  };
+  listener->onTouchesCancelled = listener->onTouchesEnded;
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
       listener.get(), layer);
   return listener;

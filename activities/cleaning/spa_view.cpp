@@ -23,6 +23,7 @@
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -131,15 +132,7 @@ bool SpaView::init() {
   }
 
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackSeconds, "EnabledKeyBack");
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-    return onTouchBegan(t, e);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  touchListener_->onTouchCancelled = touchListener_->onTouchEnded;
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_.get(), this);
+  touchListener_ = listenToTouches(this);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/google_analytics.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
+#include "toolkit/touch_listening.h"
 
 using namespace hair_day;
 
@@ -85,19 +86,8 @@ bool HairDayView::init() {
 }
 
 void HairDayView::switchTouchOn() {
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->setSwallowTouches(true);
-  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-    return onTouchBegan(t, e);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-    onTouchEnded(t, e);
-  };
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
-  dispatcher->setEnabled(true);
+  touchListener_ = listenToTouches(this, {.swallow = true});
+  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
 }
 
 void HairDayView::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}

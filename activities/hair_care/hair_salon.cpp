@@ -24,6 +24,7 @@
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/touch_listening.h"
 
 using namespace salon;
 
@@ -103,13 +104,8 @@ void HairSalon::addListeners() {
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyListenerDelay, "EnableKeyBack");
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeypadDelay, "EnabledKeyBack");
 
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-    return onTouchBegan(t, e);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  // A cancelled touch is not heard: a tool in hand stays there.
+  touchListener_ = listenToTouches(this, {.cancelEndsTouch = false});
   dispatcher->setEnabled(true);
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/scene_with_layer.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -88,16 +89,7 @@ bool Hair_Spa::init() {
   keyListener_->setEnabled(false);
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
 
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-    return onTouchBegan(t, e);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-    onTouchEnded(t, e);
-  };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  touchListener_ = listenToTouches(this);
 
   touch_level = kLevel;
   NextPrevCount = kLevelPage;

@@ -26,6 +26,7 @@
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -229,22 +230,9 @@ void HairDecorationView::startTimers() {
   keyListener_->setEnabled(false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
 
-  touchListener_ = engine::EventListenerTouchAllAtOnce::create();
-  touchListener_->onTouchesBegan = [this](const auto& touches, engine::Event* e) {
-    onTouchesBegan(touches, e);
-  };
-  touchListener_->onTouchesMoved = [this](const auto& touches, engine::Event* e) {
-    onTouchesMoved(touches, e);
-  };
-  touchListener_->onTouchesEnded = [this](const auto& touches, engine::Event* e) {
-    onTouchesEnded(touches, e);
-  };
   // A cancelled touch ends its gesture as a lift does: nothing stays held.
-  touchListener_->onTouchesCancelled = [this](const auto& touches, engine::Event* e) {
-    onTouchesEnded(touches, e);
-  };
+  touchListener_ = listenToAllTouches(this);
   touchListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
   runAction(engine::Sequence::create(engine::DelayTime::create(kTouchLockSeconds),
                                      engine::CallFunc::create([this] { EnableTouch(); })));
   categoryTab_->runAction(engine::DelayTime::create(kCategoryLockSeconds));

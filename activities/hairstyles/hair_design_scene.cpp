@@ -23,6 +23,7 @@
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
+#include "toolkit/touch_listening.h"
 #include "toolkit/transition_round_fade.h"
 
 namespace hairstyles {
@@ -219,19 +220,8 @@ void HairDesignScene::addListeners() {
   keyListener_->setEnabled(false);
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
 
-  touchListener_ = engine::EventListenerTouchAllAtOnce::create();
-  touchListener_->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
-    onTouchesBegan(t, e);
-  };
-  touchListener_->onTouchesMoved = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
-    onTouchesMoved(t, e);
-  };
   // A lost touch ends like a lifted one, so no trace state outlives it.
-  touchListener_->onTouchesEnded = [this](const std::vector<engine::Touch*>& t, engine::Event* e) {
-    onTouchesEnded(t, e);
-  };
-  touchListener_->onTouchesCancelled = touchListener_->onTouchesEnded;
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  touchListener_ = listenToAllTouches(this);
 }
 
 // --- the step driver -----------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/touch_listening.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -79,16 +80,7 @@ void PiercingScene::createListeners() {
   dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyBackAfter, kKeyBackKey);
 
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-    return onTouchBegan(t, e);
-  };
-  touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  touchListener_->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-    onTouchEnded(t, e);
-  };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  touchListener_ = listenToTouches(this);
 }
 
 void PiercingScene::createButtons() {
