@@ -7,13 +7,11 @@
 
 #include "engine/actions/animation.h"
 #include "engine/base/geometry.h"
-#include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
 namespace cleanup {
@@ -63,18 +61,5 @@ void resumeSound(unsigned id);
 
 // The engine's event dispatch, on or off for every listener.
 void setInputOn(bool on);
-
-// A new scene holding one new layer of type L; a failed set-up is logged and
-// leaves the scene empty.
-template <typename L>
-engine::Scene* sceneOf(const char* name) {
-  engine::Scene* scene = engine::Scene::create();
-  if (L* layer = L::create()) {
-    scene->addChild(layer);
-  } else {
-    engine::log::error(name, "set-up failed; the scene stays empty");
-  }
-  return scene;
-}
 
 }  // namespace cleanup

@@ -21,6 +21,7 @@
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
 #include "toolkit/particle_helpers.h"
+#include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
@@ -78,7 +79,7 @@ Sprite* clearAt(Sprite* sprite) {
 // --- set-up -------------------------------------------------------------------
 
 engine::Scene* Phase1_DurteView::scene() {
-  return sceneOf<Phase1_DurteView>("Phase1_DurteView");
+  return sceneWithLayer<Phase1_DurteView>("Phase1_DurteView");
 }
 
 Phase1_DurteView* Phase1_DurteView::create() {

@@ -4,6 +4,7 @@
 #include "activities/cleaning/face_rig.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"
@@ -19,6 +20,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
@@ -93,7 +95,7 @@ void retire(Sprite* icon) {
 // --- set-up -------------------------------------------------------------------
 
 engine::Scene* second_view::scene() {
-  return sceneOf<second_view>("second_view");
+  return sceneWithLayer<second_view>("second_view");
 }
 
 second_view* second_view::create() {

@@ -21,6 +21,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
@@ -48,13 +49,7 @@ engine::Action* endlessFrames(const char* const* files, size_t count, float seco
 // --- set-up -------------------------------------------------------------------
 
 engine::Scene* HairSalon::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (HairSalon* layer = create()) {
-    scene->addChild(layer);
-  } else {
-    engine::log::error("HairSalon", "set-up failed; the scene stays empty");
-  }
-  return scene;
+  return sceneWithLayer<HairSalon>("HairSalon");
 }
 
 HairSalon* HairSalon::create() {
