@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "activities/cleaning/spa_view.h"
-#include "activities/hair_care/hair_paint.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/render_texture_drawing.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -49,7 +49,7 @@ void SpaView::reset() {
     m->setTag(0);
     m->setOpacity(255);
   }
-  hair_day::UnsquashedDrawing unsquashed(this);
+  UnsquashedDrawing unsquashed(this);
   maskTexture_->setTag(kSnapshotTaken);
   // The face as it is now: removed pimples, plucked hairs and faded dirt too.
   std::vector<engine::Node*> face{background_, parts_[0], parts_[1],
@@ -60,7 +60,7 @@ void SpaView::reset() {
     if (k <= kDirtCount) face.push_back(dirt(k));
   }
   face.push_back(parts_[9]);
-  hair_day::redrawCover(maskTexture_.get(), face);
+  redrawTexture(maskTexture_.get(), face);
 }
 
 void SpaView::clear() {
@@ -92,7 +92,7 @@ void SpaView::Draw_Render() {
   const Vec2 to = state_.stampPoint;
   const float d = from.distance(to);
   if (d > 1) {
-    hair_day::UnsquashedDrawing unsquashed(this);
+    UnsquashedDrawing unsquashed(this);
     maskTexture_->begin();
     const int n = static_cast<int>(std::floor(d));
     for (int i = 0; i < n; ++i) {

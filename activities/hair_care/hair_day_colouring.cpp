@@ -10,6 +10,7 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/render_texture_drawing.h"
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 
@@ -33,7 +34,7 @@ void HairDayView::setCompeletionDot(int region) {
 void HairDayView::preDrawCovers() {
   UnsquashedDrawing unsquashed(nullptr);
   for (int r = 1; r <= kRegionCount; ++r)
-    redrawCover(state_.region(r).regionTexture, {basePart(r), shadePart(r)});
+    redrawTexture(state_.region(r).regionTexture, {basePart(r), shadePart(r)});
 }
 
 void HairDayView::paintStroke(engine::Vec2 current, engine::Vec2 previous) {
@@ -78,7 +79,7 @@ void HairDayView::checkRegionCompletion() {
   ParticleSetup* burst = ParticleSetup::create();
   if (burst) addChild(burst, kBurstZ, kRegionBurstTag);
   // From now on the whole region shows the chosen colour, brushed or not.
-  redrawCover(region.regionTexture, {basePart(active)});
+  redrawTexture(region.regionTexture, {basePart(active)});
   if (burst)
     burst->ResetParticle(false, kHairRegions[static_cast<size_t>(active - 1)].burstPoint, 0);
   state_.doneFlag(active) = true;

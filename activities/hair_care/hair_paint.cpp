@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "engine/director/director.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/render_texture.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/render_texture_drawing.h"
 
 namespace hair_day {
 
@@ -27,23 +26,6 @@ std::vector<int> dotsUnder(const engine::Rect& probe, const std::vector<engine::
   return hits;
 }
 
-UnsquashedDrawing::UnsquashedDrawing(engine::Node* layer)
-    : scene_(engine::Director::getInstance()->getRunningScene()), layer_(layer) {
-  if (scene_) {
-    sceneScaleY_ = scene_->getScaleY();
-    scene_->setScaleY(1);
-  }
-  if (layer_) {
-    layerScaleY_ = layer_->getScaleY();
-    layer_->setScaleY(1);
-  }
-}
-
-UnsquashedDrawing::~UnsquashedDrawing() {
-  if (layer_) layer_->setScaleY(layerScaleY_);
-  if (scene_) scene_->setScaleY(sceneScaleY_);
-}
-
 void stampInto(engine::RenderTexture* cover, const engine::Sprite& stamp,
                const std::vector<engine::Vec2>& points) {
   if (!cover || points.empty()) return;
@@ -60,20 +42,6 @@ void stampInto(engine::RenderTexture* cover, const engine::Sprite& stamp,
   cover->end();
 }
 
-void redrawCover(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes) {
-  if (!cover) return;
-  cover->beginWithClear(0, 0, 0, 0);
-  for (engine::Node* node : nodes) cover->drawNode(node);
-  cover->end();
-}
-
-void drawOnto(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes) {
-  if (!cover) return;
-  cover->begin();
-  for (engine::Node* node : nodes) cover->drawNode(node);
-  cover->end();
-}
-
 void flattenCover(engine::RenderTexture* cover, engine::Node* base) {
   if (!cover) return;
   const engine::Size size = cover->getContentSize();
@@ -81,7 +49,7 @@ void flattenCover(engine::RenderTexture* cover, engine::Node* base) {
       engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
   if (!look) return;  // logged; the cover keeps what it holds
   look->setPosition(cover->getPosition());
-  redrawCover(look.get(), {cover});
+  redrawTexture(look.get(), {cover});
   cover->beginWithClear(0, 0, 0, 0);
   if (base) cover->drawNode(base);
   // The copy stands in for the cover, so it draws where the cover stands.

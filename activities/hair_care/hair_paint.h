@@ -27,32 +27,11 @@ std::vector<engine::Vec2> eraseStampPoints(engine::Vec2 current, engine::Vec2 pr
 // The dots (0-based) whose boxes overlap the probe; touching edges count.
 std::vector<int> dotsUnder(const engine::Rect& probe, const std::vector<engine::Rect>& dots);
 
-// Covers are drawn in unsquashed design coordinates: for its lifetime the
-// running scene and `layer` (if any) have a vertical scale of 1; the old
-// scales come back at the end.
-class UnsquashedDrawing {
- public:
-  explicit UnsquashedDrawing(engine::Node* layer);
-  ~UnsquashedDrawing();
-  UnsquashedDrawing(const UnsquashedDrawing&) = delete;
-  UnsquashedDrawing& operator=(const UnsquashedDrawing&) = delete;
-
- private:
-  engine::Node* scene_;
-  engine::Node* layer_;
-  float sceneScaleY_ = 1;
-  float layerScaleY_ = 1;
-};
-
 // Stamps copies of `stamp` (its texture, blend, scale and rotation) at each
 // point into the cover, adding to what it holds. The copies are never added
 // to the scene.
 void stampInto(engine::RenderTexture* cover, const engine::Sprite& stamp,
                const std::vector<engine::Vec2>& points);
-// Clears the cover and draws the nodes into it, in order, where they stand.
-void redrawCover(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes);
-// Adds the nodes to what the cover holds, where they stand.
-void drawOnto(engine::RenderTexture* cover, const std::vector<engine::Node*>& nodes);
 // Bakes what the region shows now (the base under its partly erased cover)
 // into the cover, through a temporary texture of the same size.
 void flattenCover(engine::RenderTexture* cover, engine::Node* base);

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "play_harness.h"
+#include "toolkit/render_texture_drawing.h"
 
 namespace hair_day {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(CoverTest, FlatteningKeepsTheLookSoANewTintShowsOnlyWhereBrushedAfterward
   untinted->setPosition(400, 400);
   {
     UnsquashedDrawing unsquashed(layer_);
-    redrawCover(cover_, {untinted});
+    redrawTexture(cover_, {untinted});
     stampInto(cover_, *stamp({255, 255, 255, 255}, 20), {{350, 400}});
     flattenCover(cover_, base);
   }

@@ -132,5 +132,36 @@ engine/  the engine
   EXPECT_NE(stale[0].find("no longer includes scene"), std::string::npos) << stale[0];
 }
 
+// What two levels share lives lower down; a level never reaches into another.
+TEST(IncludeOrder, ALevelIncludesNoOtherLevel) {
+  const Plan plan = parsePlan(R"(## Floors
+```
+activities/  the levels
+toolkit/     helpers
+```
+)");
+  struct Case {
+    const char* file;
+    const char* include;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"activities/spa/masks.cpp", "activities/spa/view.h", false},
+      {"activities/spa/masks.cpp", "toolkit/drawing.h", false},
+      {"activities/level_routes.cpp", "activities/spa/view.h", false},
+      {"activities/spa/masks.cpp", "activities/hair/paint.h", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " -> " + c.include);
+    const std::vector<std::string> found = findViolations(plan, {{c.file, {c.include}}});
+    if (!c.reported) {
+      EXPECT_TRUE(found.empty()) << joined(found);
+    } else {
+      ASSERT_EQ(found.size(), 1u) << joined(found);
+      EXPECT_NE(found[0].find("another level"), std::string::npos) << found[0];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace layout

@@ -42,6 +42,13 @@ std::string firstPart(const std::string& path) {
   return path.substr(0, path.find('/'));
 }
 
+// The level folder of a path under activities/; "" for a file beside the levels.
+std::string levelOf(const std::string& path) {
+  const std::string inFloor = path.substr(path.find('/') + 1);
+  const size_t slash = inFloor.find('/');
+  return slash == std::string::npos ? "" : inFloor.substr(0, slash);
+}
+
 long rank(const std::vector<std::string>& order, const std::string& name) {
   auto it = std::find(order.begin(), order.end(), name);
   return it == order.end() ? -1 : it - order.begin();
@@ -119,6 +126,13 @@ std::vector<std::string> findViolations(const Plan& plan, const std::vector<Sour
       }
       if (targetRank < floorRank) {
         found.push_back(source.path + " includes " + include + ": a floor up");
+        continue;
+      }
+      if (floor == "activities" && target == "activities") {
+        const std::string level = levelOf(source.path);
+        const std::string other = levelOf(include);
+        if (!level.empty() && !other.empty() && level != other)
+          found.push_back(source.path + " includes " + include + ": another level");
         continue;
       }
       if (floor != "engine" || target != "engine") continue;

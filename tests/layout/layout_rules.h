@@ -28,8 +28,9 @@ struct Source {
 std::vector<std::string> quotedIncludes(const std::string& text);
 
 // Every include that points up a floor, against the room order (outside the
-// named ties), or into a folder that is no floor; and every tie that no
-// longer holds. One line each.
+// named ties), into a folder that is no floor, or from one level's folder
+// under activities/ into another's; and every tie that no longer holds. One
+// line each.
 std::vector<std::string> findViolations(const Plan& plan, const std::vector<Source>& sources);
 
 }  // namespace layout
