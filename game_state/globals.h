@@ -19,7 +19,9 @@ class ParticleSetup;
 // --- level flow -------------------------------------------------------------
 extern int32_t touch_level;    // current level, 1 to 14
 extern int32_t NextPrevCount;  // level-selection page, 0 to 3
-extern bool popup_open;        // the well-done popup shows; activities swallow touches
+// The well-done popup shows. It takes every new touch itself; levels check this
+// so that a press already under way when it appeared does nothing more.
+extern bool popup_open;
 
 // --- sound switches (1 on, 0 off; not saved) -------------------------------
 extern int32_t music;
