@@ -19,8 +19,7 @@ HairDesignData makeDesign10() {
   d.hairPosition = {379.01f, 478.06f};
   d.arrows = 4;
   d.dots = 3;
-  d.comb = {{393.15f, 698.66f}, 25};
-  d.combGlide = {385.16f, 263.41f};
+  setComb(d, kCombMiddleLow);
   d.traceBound = 19;
   d.finishStep = 20;
 

@@ -18,8 +18,7 @@ HairDesignData makeDesign2() {
   d.hairPosition = {379.01f, 478.06f};
   d.arrows = 3;
   d.dots = 3;
-  d.comb = {{293.15f, 698.66f}, 25};
-  d.combGlide = {285.16f, 263.41f};
+  setComb(d, kCombLeftLow);
   d.traceBound = 39;
   d.finishStep = 27;
 

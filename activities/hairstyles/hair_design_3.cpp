@@ -38,8 +38,7 @@ HairDesignData makeDesign3() {
   d.hairPosition = {387.99f, 560.92f};
   d.arrows = 3;
   d.dots = 3;
-  d.comb = {{393.15f, 698.66f}, 25};
-  d.combGlide = {385.16f, 263.41f};
+  setComb(d, kCombMiddleLow);
   d.traceBound = 19;
   d.finishStep = 11;
 

@@ -19,8 +19,7 @@ HairDesignData makeDesign5() {
   d.hairPosition = {379.01f, 557.92f};
   d.arrows = 4;
   d.dots = 4;
-  d.comb = {{393.15f, 698.66f}, 25};
-  d.combGlide = {385.16f, 263.41f};
+  setComb(d, kCombMiddleLow);
   d.traceBound = 39;
   d.finishStep = 21;
 

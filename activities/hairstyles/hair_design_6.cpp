@@ -20,8 +20,7 @@ HairDesignData makeDesign6() {
   d.hairPosition = {385, 515.99f};
   d.arrows = 4;
   d.dots = 4;
-  d.comb = {{400.97f, 762.59f}, -20};
-  d.combGlide = {569.69f, 574.9f};
+  setComb(d, kCombSlantFromTop);
   d.traceBound = 39;
   d.finishStep = 22;
 

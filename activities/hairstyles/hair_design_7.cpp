@@ -19,8 +19,7 @@ HairDesignData makeDesign7() {
   d.hairPosition = {378.01f, 510.03f};
   d.arrows = 4;
   d.dots = 4;
-  d.comb = {{400.97f, 762.59f}, -20};
-  d.combGlide = {569.69f, 574.9f};
+  setComb(d, kCombSlantFromTop);
   d.traceBound = 39;
   d.finishStep = 34;
   d.idle = IdleRule::StartOnly;

@@ -36,8 +36,7 @@ HairDesignData makeDesign8() {
   d.hairPosition = {379.01f, 478.06f};
   d.arrows = 4;
   d.dots = 4;
-  d.comb = {{393.15f, 698.66f}, 25};
-  d.combGlide = {383.17f, 405.18f};
+  setComb(d, kCombDownMiddle);
   d.traceBound = 39;
   d.finishStep = 34;
   d.release = ReleaseRule::Keep;

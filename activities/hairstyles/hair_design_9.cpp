@@ -20,8 +20,7 @@ HairDesignData makeDesign9() {
   d.hairPosition = {385, 579.93f};
   d.arrows = 4;
   d.dots = 4;
-  d.comb = {{393.15f, 698.66f}, 25};
-  d.combGlide = {383.17f, 405.18f};
+  setComb(d, kCombDownMiddle);
   d.traceBound = 19;
   d.finishStep = 16;
   d.pickerTarget = PickerTarget::Loading;

@@ -54,6 +54,22 @@ constexpr StrokeGuide twistAt(Vec2 arrow) {
 constexpr StrokeGuide kSlantFromTop =
     guide(1, {{513.79f, 643.78f}, -130}, {447.89f, 720.66f}, {499.81f, 655.76f}, {569.69f, 574.9f},
           {{513.79f, 643.78f}, -130});
+// Where step 1 puts the comb, and where it glides after the first stroke.
+struct CombPath {
+  Placement start;
+  Vec2 glide;
+};
+inline void setComb(HairDesignData& data, const CombPath& path) {
+  data.comb = path.start;
+  data.combGlide = path.glide;
+}
+// Over the left or the middle of the hair, gliding down below it.
+constexpr CombPath kCombLeftLow{{{293.15f, 698.66f}, 25}, {285.16f, 263.41f}};
+constexpr CombPath kCombMiddleLow{{{393.15f, 698.66f}, 25}, {385.16f, 263.41f}};
+// Over the middle, gliding to where kDownMiddle ends.
+constexpr CombPath kCombDownMiddle{{{393.15f, 698.66f}, 25}, kDownMiddle.end};
+// Over the top, gliding to where kSlantFromTop ends.
+constexpr CombPath kCombSlantFromTop{{{400.97f, 762.59f}, -20}, kSlantFromTop.end};
 // The slants high on the hair, right of the middle and left of it.
 constexpr StrokeGuide kHighRight =
     guide(1, {{461.07f, 247.02f}, 40, kUpsideDown}, {530.76f, 184.54f}, {455.88f, 246.44f},
