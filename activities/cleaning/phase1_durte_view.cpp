@@ -14,9 +14,9 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
@@ -88,10 +88,8 @@ Phase1_DurteView* Phase1_DurteView::create() {
 
 bool Phase1_DurteView::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : Phase1_DurteView");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : Phase1_DurteView");
+  demoClass::VOKPromotion_HideMoreButton();  // this level has always asked twice
   touch_level = kLevel;
   NextPrevCount = kLevelPage;
   state_ = Phase1State{};

@@ -13,9 +13,9 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/particle_helpers.h"
@@ -104,9 +104,7 @@ second_view* second_view::create() {
 
 bool second_view::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : second_view");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : second_view");
   touch_level = kLevel;
   NextPrevCount = kLevelPage;
   state_ = Phase2State{};

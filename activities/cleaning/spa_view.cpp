@@ -16,7 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_helpers.h"
@@ -99,9 +99,7 @@ bool SpaView::init() {
     return false;
   }
 
-  GoogleAnalytics::sendScreen("Brindlemoor : SpaView");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : SpaView");
 
   state_.pimplesDone = 1;
   state_.eyeMaskDone = 1;

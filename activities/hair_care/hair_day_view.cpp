@@ -11,8 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
-#include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "shell/screen_announcement.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/touch_listening.h"
@@ -52,9 +52,7 @@ bool HairDayView::init() {
   // announced, so a failed set-up leaves nothing behind.
   if (!createCovers()) return false;
 
-  GoogleAnalytics::sendScreen(analyticsScreenName("HairDayView"));
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(analyticsScreenName("HairDayView"));
   scheduleOnce([this](float) { StartingVocal(); }, kStartingVocalAfter, kStartingVocalKey);
   touch_level = 1;
   NextPrevCount = 0;

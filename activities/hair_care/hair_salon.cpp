@@ -1,5 +1,6 @@
 #include "activities/hair_care/hair_salon.h"
 
+#include "shell/screen_announcement.h"
 #include "toolkit/leaving_press.h"
 
 #include <string>
@@ -17,7 +18,6 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -58,9 +58,7 @@ HairSalon* HairSalon::create() {
 
 bool HairSalon::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : HairSalon");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : HairSalon");
 
   addListeners();
   touch_level = kLevel;

@@ -8,9 +8,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -78,9 +78,7 @@ Hair_Spa* Hair_Spa::create() {
 
 bool Hair_Spa::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : Hair_Spa");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : Hair_Spa");
 
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   // The back key does nothing here, before or after the first second.

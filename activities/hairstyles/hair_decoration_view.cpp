@@ -15,9 +15,9 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -123,9 +123,7 @@ HairDecorationView::~HairDecorationView() = default;
 
 bool HairDecorationView::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : HairDecorationView");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : HairDecorationView");
 
   touch_level = kLevel;
   NextPrevCount = kLevelPage;

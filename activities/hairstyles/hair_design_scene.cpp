@@ -13,9 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
-#include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/loading_scene.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -110,9 +109,7 @@ HairDesignScene::~HairDesignScene() {
 
 bool HairDesignScene::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen(data_.screenName);
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(data_.screenName);
 
   touch_level = kLevel;
   NextPrevCount = kLevelPage;

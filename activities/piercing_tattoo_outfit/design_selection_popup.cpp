@@ -10,8 +10,7 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
-#include "shell/demo_class.h"
-#include "shell/google_analytics.h"
+#include "shell/screen_announcement.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
@@ -89,9 +88,7 @@ Design_selection_Popup* Design_selection_Popup::create(TattooDesignHost& opener)
 
 bool Design_selection_Popup::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen("Brindlemoor : Design_selection_Popup");
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen("Brindlemoor : Design_selection_Popup");
 
   // Leaving the picker returns to the neck level on the third page of level
   // selection too: kept as the game has always done it.

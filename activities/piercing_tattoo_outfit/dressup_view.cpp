@@ -11,8 +11,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
-#include "shell/demo_class.h"
-#include "shell/google_analytics.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
@@ -55,9 +54,7 @@ bool Dressup_view_latest::init() {
   praiseLock_ = 0;
   categoryPage_ = 1;
   I5_Height = kTallHeight;
-  GoogleAnalytics::sendScreen(kAnalyticsScreen);
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(kAnalyticsScreen);
   audio().stopAllEffects();
 
   createLayout();

@@ -7,8 +7,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
-#include "shell/demo_class.h"
-#include "shell/google_analytics.h"
+#include "shell/screen_announcement.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
@@ -51,9 +50,7 @@ bool Photo_shoot::init() {
   touch_level = kLevel;
   NextPrevCount = kLevelPage;
   I5_Height = kTallHeight;
-  GoogleAnalytics::sendScreen(kAnalyticsScreen);
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(kAnalyticsScreen);
   isFirstTime = false;
   if (ParticleSetup* particles = ParticleSetup::create()) {
     addChild(particles, kParticleLayerZ);

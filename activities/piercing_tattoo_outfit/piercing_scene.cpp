@@ -9,9 +9,9 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -37,9 +37,7 @@ constexpr int kHandHintEndless = -1;
 
 bool PiercingScene::init() {
   if (!Layer::init()) return false;
-  GoogleAnalytics::sendScreen(config_.screenName);
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(config_.screenName);
   createListeners();
   touch_level = config_.level;
   NextPrevCount = config_.page;

@@ -15,9 +15,9 @@
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
-#include "shell/google_analytics.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -74,9 +74,7 @@ void glideHomeAndHide(Sprite* tool, Vec2 home) {
 bool TattooScene::init() {
   if (!Layer::init()) return false;
   const TattooConfig& c = *config_;
-  GoogleAnalytics::sendScreen(c.screenName);
-  demoClass::VOKPromotion_ShowHomeScreenPopup(false);
-  demoClass::VOKPromotion_HideMoreButton();
+  shell::announceScreen(c.screenName);
 
   touch_level = c.level;
   NextPrevCount = c.levelPage;
