@@ -1,13 +1,9 @@
 #include "activities/hair_care/hair_salon.h"
 
-#include "shell/screen_announcement.h"
-#include "toolkit/leaving_press.h"
-
 #include <string>
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
@@ -18,8 +14,10 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/leaving_press.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_action.h"
