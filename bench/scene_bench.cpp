@@ -66,20 +66,23 @@ void printFigures() {
   if (measured().empty()) return;
   std::printf(
       "\nScenes at 768 x 1024: processor ms per frame (wall ms beside), fill in whole screens per "
-      "frame, memory in MiB above the game without the scene\n");
-  std::printf("%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %7s %7s %8s %8s %6s %6s\n", "scene",
-              "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand", "empty",
-              "ratio", "wall md", "wall wc", "cold set", "warm set", "peak", "kept");
+      "frame, the frame over its hand-written batch (ratio) and over the same quads drawn from one "
+      "texture (1 tex), memory in MiB above the game without the scene\n");
+  std::printf("%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %6s %7s %7s %8s %8s %6s %6s\n",
+              "scene", "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand",
+              "empty", "ratio", "1 tex", "wall md", "wall wc", "cold set", "warm set", "peak",
+              "kept");
   for (const bench::SceneFigures& s : measured()) {
     const bench::FrameTimes& f = s.frames;
     std::printf(
-        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %7.2f %7.2f %8.1f %8s "
-        "%6.1f %6.1f\n",
+        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %6.2f %7.2f %7.2f %8.1f "
+        "%8s %6.1f %6.1f\n",
         s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls,
         s.fewestDrawCalls, s.quads, s.screens, s.handBatch.cpu.median() * 1e3,
         s.emptyFrame.cpu.median() * 1e3, ratio(f.cpu.median(), s.handBatch.cpu.median()),
-        f.wall.median() * 1e3, f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(),
-        double(s.peakKb) / 1024, double(s.keptKb) / 1024);
+        ratio(f.cpu.median(), s.oneTexture.cpu.median()), f.wall.median() * 1e3,
+        f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
+        double(s.keptKb) / 1024);
   }
 }
 

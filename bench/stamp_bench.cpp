@@ -80,6 +80,13 @@ void BM_Stroke(benchmark::State& state) {
   stamp->setBlendFunc(erase ? hair_day::kEraseBlend : engine::BlendFunc::premultiplied());
   const auto moves = stampsOf(dragPath(bench::sampleCount(240)));
   const std::vector<engine::Quad> quads = quadsOf(*stamp, moves);
+  // The same quads cut by move, for a hand-written draw call per move.
+  std::vector<std::vector<engine::Quad>> quadsByMove;
+  for (size_t done = 0; const auto& points : moves) {
+    quadsByMove.emplace_back(quads.begin() + long(done),
+                             quads.begin() + long(done + points.size()));
+    done += points.size();
+  }
   std::vector<engine::Vec2> allStamps;
   for (const auto& points : moves) allStamps.insert(allStamps.end(), points.begin(), points.end());
   bench::HandWrittenBatch hand;
@@ -89,7 +96,7 @@ void BM_Stroke(benchmark::State& state) {
     cover->clear(1, 1, 1, 1);
     hand.clear(1, 1, 1, 1);
     // Interleaved, so each sees the machine as the others do.
-    bench::FrameTimes byMove, inOneCall, byHand;
+    bench::FrameTimes byMove, inOneCall, byHand, byHandByMove;
     for (int i = 0; i < repeats; ++i) {
       byMove.add(bench::timeOnce([&] {
         for (const auto& points : moves) hair_day::stampInto(cover.get(), *stamp, points);
@@ -97,6 +104,10 @@ void BM_Stroke(benchmark::State& state) {
       inOneCall.add(bench::timeOnce([&] { hair_day::stampInto(cover.get(), *stamp, allStamps); }));
       byHand.add(bench::timeOnce(
           [&] { hand.drawQuads(quads, stamp->getTexture()->getName(), stamp->getBlendFunc()); }));
+      byHandByMove.add(bench::timeOnce([&] {
+        for (const auto& move : quadsByMove)
+          hand.drawQuads(move, stamp->getTexture()->getName(), stamp->getBlendFunc());
+      }));
     }
     const double stamps = double(quads.size());
     const double ratio = byMove.cpu.median() / byHand.cpu.median();
@@ -105,12 +116,14 @@ void BM_Stroke(benchmark::State& state) {
     bench::report(state, "us_per_stamp", byMove.cpu.median() / stamps * 1e6);
     bench::report(state, "batched_us_per_stamp", byHand.cpu.median() / stamps * 1e6);
     bench::report(state, "one_call_us_per_stamp", inOneCall.cpu.median() / stamps * 1e6);
+    bench::report(state, "by_hand_by_move_us_per_stamp", byHandByMove.cpu.median() / stamps * 1e6);
     bench::report(state, "vs_batched", ratio);
     std::printf(
         "%s: %zu moves, %.0f stamps; processor us per stamp: %.3f move by move, %.3f in one "
-        "call, %.3f in one hand-written batch\n",
+        "call, %.3f in one hand-written batch, %.3f by hand move by move\n",
         subject, moves.size(), stamps, byMove.cpu.median() / stamps * 1e6,
-        inOneCall.cpu.median() / stamps * 1e6, byHand.cpu.median() / stamps * 1e6);
+        inOneCall.cpu.median() / stamps * 1e6, byHand.cpu.median() / stamps * 1e6,
+        byHandByMove.cpu.median() / stamps * 1e6);
     targets().add(subject, "stamping / batched draw", ratio, kStampingVsBatch);
   }
 }

@@ -29,13 +29,14 @@ std::vector<int> dotsUnder(const engine::Rect& probe, const std::vector<engine::
 void stampInto(engine::RenderTexture* cover, const engine::Sprite& stamp,
                const std::vector<engine::Vec2>& points) {
   if (!cover || points.empty()) return;
+  // One copy moved from point to point draws what a copy per point would.
+  engine::Sprite* copy = engine::Sprite::createWithTexture(stamp.getTexture());
+  if (!copy) return;
+  copy->setBlendFunc(stamp.getBlendFunc());
+  copy->setScale(stamp.getScaleX(), stamp.getScaleY());
+  copy->setRotation(stamp.getRotation());
   cover->begin();
   for (const engine::Vec2& point : points) {
-    engine::Sprite* copy = engine::Sprite::createWithTexture(stamp.getTexture());
-    if (!copy) continue;
-    copy->setBlendFunc(stamp.getBlendFunc());
-    copy->setScale(stamp.getScaleX(), stamp.getScaleY());
-    copy->setRotation(stamp.getRotation());
     copy->setPosition(point);
     cover->drawNode(copy);
   }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/program_state.h"
+#include "engine/render/texture.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/node.h"
 
@@ -18,6 +19,7 @@ void GeometryRecorder::record(engine::Node* scene) {
   for (Mesh& mesh : meshes_) {
     mesh.vertices.clear();
     mesh.indices.clear();
+    mesh.runs.clear();
   }
   used_ = 0;
   triangles_ = 0;
@@ -27,19 +29,31 @@ void GeometryRecorder::record(engine::Node* scene) {
   clips_ = 0;
   if (scene) {
     scene->visit(*this, engine::AffineTransform::identity());
-    countClips(scene);
+    // Masks come last: where they are drawn hardly changes what they cost.
+    recordingMasks_ = true;
+    recordClips(scene);
+    recordingMasks_ = false;
   }
   meshes_.resize(used_);
 }
 
-void GeometryRecorder::countClips(engine::Node* node) {
+void GeometryRecorder::recordClips(engine::Node* node) {
   if (!node->isVisible()) return;
-  if (auto* clip = dynamic_cast<engine::ClippingNode*>(node); clip && clip->getStencil()) ++clips_;
-  for (engine::Node* child : node->getChildren()) countClips(child);
+  if (auto* clip = dynamic_cast<engine::ClippingNode*>(node); clip && clip->getStencil()) {
+    ++clips_;
+    // Placed as the clip places it: by its own parent, or as the clip's child.
+    engine::Node* stencil = clip->getStencil();
+    const engine::Node* parent = stencil->getParent();
+    stencil->visit(*this,
+                   parent ? parent->getNodeToWorldTransform() : clip->getNodeToWorldTransform());
+  }
+  for (engine::Node* child : node->getChildren()) recordClips(child);
 }
 
 void GeometryRecorder::noteState(engine::Texture2D* texture, engine::BlendFunc blend,
                                  engine::ProgramState* state, size_t vertexCount) {
+  // A mask's draw call is counted with its clip.
+  if (recordingMasks_) return;
   const RunKey key{texture, blend, state, state ? state->getVersion() : 0};
   // One draw call holds at most 65535 vertices, as the renderer's batches do.
   if (!runOpen_ || !(key == run_) || runVertices_ + vertexCount > kMaxVertices - 1) {
@@ -57,12 +71,17 @@ void GeometryRecorder::addArea(const engine::Vertex& a, const engine::Vertex& b,
   area_ += std::abs(double(ab.x) * ac.y - double(ab.y) * ac.x) / 2;
 }
 
-Mesh& GeometryRecorder::meshWithRoomFor(size_t vertexCount) {
+Mesh& GeometryRecorder::meshWithRoomFor(size_t vertexCount, engine::Texture2D* texture,
+                                        engine::BlendFunc blend) {
   if (used_ == 0 || meshes_[used_ - 1].vertices.size() + vertexCount > kMaxVertices) {
     if (used_ == meshes_.size()) meshes_.emplace_back();
     ++used_;
   }
-  return meshes_[used_ - 1];
+  Mesh& mesh = meshes_[used_ - 1];
+  const uint32_t name = texture ? texture->getName() : 0;
+  if (mesh.runs.empty() || mesh.runs.back().texture != name || !(mesh.runs.back().blend == blend))
+    mesh.runs.push_back({name, blend, mesh.indices.size()});
+  return mesh;
 }
 
 void GeometryRecorder::drawQuads(engine::Texture2D* texture, engine::BlendFunc blend,
@@ -70,7 +89,7 @@ void GeometryRecorder::drawQuads(engine::Texture2D* texture, engine::BlendFunc b
                                  size_t count) {
   for (size_t i = 0; quads && i < count; ++i) {
     noteState(texture, blend, state, 4);
-    Mesh& mesh = meshWithRoomFor(4);
+    Mesh& mesh = meshWithRoomFor(4, texture, blend);
     const auto base = static_cast<uint16_t>(mesh.vertices.size());
     const engine::Quad& q = quads[i];
     mesh.vertices.insert(mesh.vertices.end(), {q.bl, q.br, q.tl, q.tr});
@@ -91,7 +110,7 @@ void GeometryRecorder::drawTriangles(engine::Texture2D* texture, engine::BlendFu
   for (size_t i = 0; i < indexCount; ++i)
     if (indices[i] >= vertexCount) return;
   noteState(texture, blend, state, vertexCount);
-  Mesh& mesh = meshWithRoomFor(vertexCount);
+  Mesh& mesh = meshWithRoomFor(vertexCount, texture, blend);
   const size_t base = mesh.vertices.size();
   mesh.vertices.insert(mesh.vertices.end(), vertices, vertices + vertexCount);
   for (size_t i = 0; i < indexCount; ++i)

@@ -13,15 +13,22 @@ class Node;
 
 namespace bench {
 
-// Geometry that fits one draw call: at most 65536 vertices.
+// Geometry that fits one buffer upload: at most 65536 vertices, in runs that
+// each share a texture and a blend function.
 struct Mesh {
+  struct Run {
+    uint32_t texture = 0;  // GL name; 0 for untextured geometry
+    engine::BlendFunc blend;
+    size_t firstIndex = 0;
+  };
   std::vector<engine::Vertex> vertices;
   std::vector<uint16_t> indices;
+  std::vector<Run> runs;
 };
 
 // Walks a scene the way a frame draws it and keeps what it queues, without
-// touching GL: the frame's own quads, for the hand-written batch to draw.
-// Custom GL work (clip masks and the like) is skipped.
+// touching GL: the frame's own quads with their textures, clip masks
+// included, for the hand-written batch to draw. Other custom GL work is skipped.
 class GeometryRecorder : public engine::Renderer {
  public:
   void record(engine::Node* scene);
@@ -45,11 +52,12 @@ class GeometryRecorder : public engine::Renderer {
   uint32_t drawCallsThisFrame() const override { return 0; }
 
  private:
-  Mesh& meshWithRoomFor(size_t vertexCount);
+  Mesh& meshWithRoomFor(size_t vertexCount, engine::Texture2D* texture, engine::BlendFunc blend);
   // Counts a new run when the state differs from the run before.
   void noteState(engine::Texture2D* texture, engine::BlendFunc blend, engine::ProgramState* state,
                  size_t vertexCount);
-  void countClips(engine::Node* node);
+  // Counts the clips and records the geometry of their masks.
+  void recordClips(engine::Node* node);
   void addArea(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c);
 
   std::vector<Mesh> meshes_;
@@ -69,6 +77,7 @@ class GeometryRecorder : public engine::Renderer {
   size_t runVertices_ = 0;
   size_t runs_ = 0;
   size_t clips_ = 0;
+  bool recordingMasks_ = false;
 };
 
 }  // namespace bench

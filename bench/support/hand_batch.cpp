@@ -127,7 +127,7 @@ void HandWrittenBatch::drawQuads(const std::vector<engine::Quad>& quads, uint32_
   submitQuads(quads, texture, blend);
 }
 
-void HandWrittenBatch::drawFrame(const std::vector<Mesh>& meshes) {
+void HandWrittenBatch::drawFrame(const std::vector<Mesh>& meshes, Textures textures) {
   clear(0, 0, 0, 1);
   FramebufferKeeper keep;
   prepare(0, engine::BlendFunc::premultiplied());
@@ -138,7 +138,19 @@ void HandWrittenBatch::drawFrame(const std::vector<Mesh>& meshes) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 2), mesh.indices.data(),
                  GL_STREAM_DRAW);
     setVertexLayout();
-    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (textures == Textures::One) {
+      glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+      continue;
+    }
+    for (size_t i = 0; i < mesh.runs.size(); ++i) {
+      const Mesh::Run& run = mesh.runs[i];
+      const size_t end =
+          i + 1 < mesh.runs.size() ? mesh.runs[i + 1].firstIndex : mesh.indices.size();
+      glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : texture_);
+      glBlendFunc(run.blend.src, run.blend.dst);
+      glDrawElements(GL_TRIANGLES, GLsizei(end - run.firstIndex), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<void*>(run.firstIndex * sizeof(uint16_t)));
+    }
   }
   // The quad indices were overwritten.
   capacity_ = 0;

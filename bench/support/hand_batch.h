@@ -11,9 +11,11 @@ namespace bench {
 
 struct Mesh;
 
-// The baseline a frame is measured against: textured quads drawn by hand with
-// one buffer upload and one draw call, straight to GL, with one texture of
-// atlas size (1024 x 1024) so sampling costs what the game's pictures cost.
+// The baseline a frame is measured against: the frame's geometry drawn by
+// hand straight to GL, one buffer upload per mesh and one draw call per run of
+// the same texture and blend function, the fewest its pictures allow. It can
+// also draw the same geometry from one texture of atlas size (1024 x 1024) in
+// one draw call, as if every picture were one.
 class HandWrittenBatch {
  public:
   HandWrittenBatch();
@@ -24,8 +26,9 @@ class HandWrittenBatch {
   // Clears its own 768 x 1024 target and draws `quads` 64-point quads spread over it.
   void draw(size_t quads);
   // Clears its target and draws a frame's geometry as the frame placed it,
-  // one draw call per mesh.
-  void drawFrame(const std::vector<Mesh>& meshes);
+  // with its own textures and blend functions, or all from its one texture.
+  enum class Textures { Own, One };
+  void drawFrame(const std::vector<Mesh>& meshes, Textures textures = Textures::Own);
   // Draws the quads as given (design space, 768 x 1024) onto what its target
   // holds, with `texture` (a GL name; 0: its own white one) and `blend`.
   void drawQuads(const std::vector<engine::Quad>& quads, uint32_t texture, engine::BlendFunc blend);

@@ -84,6 +84,8 @@ class PlayTimer {
           figures_.worstCallsVsFewest =
               std::max(figures_.worstCallsVsFewest, drawCalls.back() / least);
         figures_.handBatch.add(timeOnce([&] { hand_.drawFrame(recorder_.meshes()); }));
+        figures_.oneTexture.add(timeOnce(
+            [&] { hand_.drawFrame(recorder_.meshes(), HandWrittenBatch::Textures::One); }));
         figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
       }
       returnIfLeft(now);

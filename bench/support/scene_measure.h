@@ -13,7 +13,8 @@ struct SceneFigures {
   std::string name;
   bool built = false;     // false: the scene's factory gave nothing
   FrameTimes frames;      // update plus render of each frame of play
-  FrameTimes handBatch;   // the frame's own quads in one hand-written batch
+  FrameTimes handBatch;   // the frame's own quads and textures, drawn by hand
+  FrameTimes oneTexture;  // the same quads by hand from one texture, in one draw call
   FrameTimes emptyFrame;  // clearing a frame and drawing nothing
   double drawCalls = 0;   // median per frame
   double maxDrawCalls = 0;

@@ -27,6 +27,15 @@ struct BlendFunc {
   uint32_t dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
   constexpr bool operator==(const BlendFunc&) const = default;
 
+  // Whether transparent black drawn with it leaves the target as it was, so
+  // fully transparent texels need not be drawn at all.
+  constexpr bool transparentDrawsNothing() const {
+    const bool srcZeroForClear = src == 1 || src == 0x0302 || src == 0 || src == 0x0305 ||
+                                 src == 0x0304;      // ONE, SRC_ALPHA, ZERO, 1-DST_ALPHA, DST_ALPHA
+    const bool dstKept = dst == 1 || dst == 0x0303;  // ONE, ONE_MINUS_SRC_ALPHA
+    return srcZeroForClear && dstKept;
+  }
+
   static constexpr BlendFunc premultiplied() { return {1, 0x0303}; }
   static constexpr BlendFunc straightAlpha() { return {0x0302, 0x0303}; }  // SRC_ALPHA
   static constexpr BlendFunc additive() { return {0x0302, 1}; }

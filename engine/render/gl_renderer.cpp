@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -165,8 +168,10 @@ void GLRenderer::pushTarget(const RenderTarget& target) {
   targets_.push_back(target);
   targets_.back().stencilLayer = -1;
   targets_.back().drawn = DrawnArea();
+  targets_.back().scissor.reset();
   bindTarget(target);
   applyStencil(-1);
+  applyScissor(std::nullopt);
 }
 
 void GLRenderer::popTarget() {
@@ -174,6 +179,65 @@ void GLRenderer::popTarget() {
   if (!targets_.empty()) targets_.pop_back();
   if (!targets_.empty()) bindTarget(targets_.back());
   applyStencil(stencilLayer());
+  applyScissor(scissor());
+}
+
+void GLRenderer::setScissor(const std::optional<PixelBox>& box) {
+  flush();
+  if (!targets_.empty()) targets_.back().scissor = box;
+  applyScissor(box);
+}
+
+void GLRenderer::applyScissor(const std::optional<PixelBox>& box) const {
+  if (!GLContext::hasCurrent()) return;
+  if (!box) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box->x, box->y, box->width, box->height);
+}
+
+std::optional<Rect> GLRenderer::visibleArea() const {
+  if (targets_.empty()) return std::nullopt;
+  // Targets project with a scale and an offset per axis, as ortho makes them.
+  const std::array<float, 16>& m = targets_.back().projection.m;
+  if (m[0] == 0 || m[5] == 0 || m[1] != 0 || m[4] != 0) return std::nullopt;
+  const float x0 = (-1 - m[12]) / m[0], x1 = (1 - m[12]) / m[0];
+  const float y0 = (-1 - m[13]) / m[5], y1 = (1 - m[13]) / m[5];
+  return Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+}
+
+PixelBox GLRenderer::pixelsCovering(const DrawnArea& area) const {
+  if (area.empty()) return {};
+  const RenderTarget& target = currentTarget();
+  const std::array<float, 16>& m = target.projection.m;
+  const Rect& viewport = target.viewport;
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  float bottom = left, top = right;
+  for (const Vec2 p : {Vec2(area.minX, area.minY), Vec2(area.maxX, area.minY),
+                       Vec2(area.minX, area.maxY), Vec2(area.maxX, area.maxY)}) {
+    const float x =
+        viewport.origin.x + (m[0] * p.x + m[4] * p.y + m[12] + 1) / 2 * viewport.size.width;
+    const float y =
+        viewport.origin.y + (m[1] * p.x + m[5] * p.y + m[13] + 1) / 2 * viewport.size.height;
+    left = std::min(left, x), right = std::max(right, x);
+    bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  const PixelBox touched{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                         static_cast<int>(std::ceil(right) - std::floor(left)),
+                         static_cast<int>(std::ceil(top) - std::floor(bottom))};
+  return touched.intersection(
+      {static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
+       static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height)});
+}
+
+PixelBox PixelBox::intersection(const PixelBox& other) const {
+  const int x0 = std::max(x, other.x), y0 = std::max(y, other.y);
+  const int x1 = std::min(x + width, other.x + other.width);
+  const int y1 = std::min(y + height, other.y + other.height);
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void GLRenderer::setStencilLayer(int layer) {

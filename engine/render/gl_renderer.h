@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -30,6 +31,14 @@ struct DrawnArea {
   }
 };
 
+// A box of whole pixels of a target, from its bottom-left corner.
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelBox&) const = default;
+  // The part of this box inside `other` (empty when none is).
+  PixelBox intersection(const PixelBox& other) const;
+};
+
 // Where draws land: a framebuffer, the pixel rect of it to fill, and the
 // projection from world space to that rect.
 struct RenderTarget {
@@ -39,6 +48,8 @@ struct RenderTarget {
   // The innermost clip active in this target (-1: none); each target has its
   // own stencil buffer, so clips do not reach across targets.
   int stencilLayer = -1;
+  // Drawing is cut to this box when set.
+  std::optional<PixelBox> scissor;
   // What geometry drawn into this target since it was pushed covers.
   DrawnArea drawn;
 };
@@ -64,6 +75,7 @@ class GLRenderer : public Renderer {
   void addCustomCommand(std::function<void()> work) override;
   void flush() override;
   uint32_t drawCallsThisFrame() const override { return drawCalls_; }
+  std::optional<Rect> visibleArea() const override;
   uint64_t totalDrawCalls() const { return totalDrawCalls_; }
   // The geometry queued this frame, in quads (two triangles each), however
   // many draw calls it took.
@@ -78,6 +90,12 @@ class GLRenderer : public Renderer {
   // drawing inside `layer` (every bit up to it set) or unclipped (-1).
   int stencilLayer() const { return currentTarget().stencilLayer; }
   void setStencilLayer(int layer);
+
+  // Scissoring: drawing in the current target is cut to a box, or not cut.
+  const std::optional<PixelBox>& scissor() const { return currentTarget().scissor; }
+  void setScissor(const std::optional<PixelBox>& box);
+  // The pixels of the current target that world-space `area` touches.
+  PixelBox pixelsCovering(const DrawnArea& area) const;
 
   // While set, geometry draws with this state instead of its own (stencils).
   void setProgramStateOverride(ProgramState* state);
@@ -103,6 +121,7 @@ class GLRenderer : public Renderer {
   void streamGeometry();
   void bindTarget(const RenderTarget& target) const;
   void applyStencil(int layer) const;
+  void applyScissor(const std::optional<PixelBox>& box) const;
 
   BatchKey key_;
   std::vector<Vertex> vertices_;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -45,6 +46,11 @@ class Renderer {
   virtual void flush() = 0;
 
   virtual uint32_t drawCallsThisFrame() const = 0;
+
+  // The part of world space the current target shows, when known: geometry
+  // wholly outside it, or showing only transparent texels inside it, may be
+  // left out.
+  virtual std::optional<Rect> visibleArea() const { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/gl_context.h"
@@ -24,7 +26,69 @@ std::vector<uint8_t> preparePixels(const uint8_t* pixels, int width, int height,
   return out;
 }
 
+// The texels that are not fully transparent, grown by one on each side.
+TexCoordRect visibleTexels(const uint8_t* pixels, int width, int height) {
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+    int first = 0;
+    while (first < width && row[first * 4 + 3] == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (row[last * 4 + 3] == 0) --last;
+    left = std::min(left, first), right = std::max(right, last);
+    top = std::min(top, y), bottom = y;
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  return {static_cast<float>(std::max(left - 1, 0)) / w,
+          static_cast<float>(std::max(top - 1, 0)) / h,
+          static_cast<float>(std::min(right + 2, width)) / w,
+          static_cast<float>(std::min(bottom + 2, height)) / h};
+}
+
+// Cells of this many texels a side summarise where a picture is transparent.
+constexpr int kCell = 16;
+
 }  // namespace
+
+void Texture2D::countVisibleCells(const uint8_t* pixels) {
+  cellsWide_ = (width_ + kCell - 1) / kCell;
+  cellsHigh_ = (height_ + kCell - 1) / kCell;
+  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
+  visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
+  std::vector<uint8_t> visible(static_cast<size_t>(cellsWide_) * cellsHigh_, 0);
+  for (int y = 0; y < height_; ++y) {
+    const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
+    for (int x = 0; x < width_; ++x)
+      if (row[x * 4 + 3] != 0) visible[static_cast<size_t>(y / kCell) * cellsWide_ + x / kCell] = 1;
+  }
+  for (int cy = 0; cy < cellsHigh_; ++cy)
+    for (int cx = 0; cx < cellsWide_; ++cx)
+      visibleCells_[(cy + 1) * stride + cx + 1] =
+          visible[static_cast<size_t>(cy) * cellsWide_ + cx] + visibleCells_[cy * stride + cx + 1] +
+          visibleCells_[(cy + 1) * stride + cx] - visibleCells_[cy * stride + cx];
+}
+
+bool Texture2D::mayShowTexelsIn(const TexCoordRect& part) const {
+  const TexCoordRect inside{std::max(part.u0, visible_.u0), std::max(part.v0, visible_.v0),
+                            std::min(part.u1, visible_.u1), std::min(part.v1, visible_.v1)};
+  if (inside.empty()) return false;
+  if (visibleCells_.empty()) return true;
+  // The cells the part touches, with a texel more on each side for filtering.
+  auto cell = [](float coordinate, int texels, int cells) {
+    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
+    return std::clamp(texel / kCell, 0, cells);
+  };
+  const int x0 = cell(inside.u0 - 1.0f / static_cast<float>(width_), width_, cellsWide_ - 1);
+  const int y0 = cell(inside.v0 - 1.0f / static_cast<float>(height_), height_, cellsHigh_ - 1);
+  const int x1 = cell(inside.u1 + 1.0f / static_cast<float>(width_), width_, cellsWide_ - 1) + 1;
+  const int y1 = cell(inside.v1 + 1.0f / static_cast<float>(height_), height_, cellsHigh_ - 1) + 1;
+  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
+  const uint32_t count = visibleCells_[y1 * stride + x1] - visibleCells_[y0 * stride + x1] -
+                         visibleCells_[y1 * stride + x0] + visibleCells_[y0 * stride + x0];
+  return count > 0;
+}
 
 Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int height,
                                      bool premultiplied, bool topDown) {
@@ -33,6 +97,8 @@ Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int heigh
   texture->width_ = width;
   texture->height_ = height;
   texture->topDown_ = topDown;
+  texture->visible_ = visibleTexels(pixels, width, height);
+  texture->countVisibleCells(pixels);
   const std::vector<uint8_t> prepared = preparePixels(pixels, width, height, premultiplied);
   texture->upload(prepared.data());
   texture->autorelease();

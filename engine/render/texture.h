@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/render/quad_trim.h"
 
 namespace engine {
 
@@ -33,6 +34,16 @@ class Texture2D : public Ref {
   // Whether the first stored row is the top of the image (files) or the
   // bottom (render targets); sprites pick their texture coordinates by it.
   bool hasTopDownRows() const { return topDown_; }
+  // The part of the texture outside which every texel is transparent, grown
+  // by a texel so linear filtering at its edge reads nothing beyond it; empty
+  // when the whole texture is transparent. Drawing may leave out the rest.
+  const TexCoordRect& getVisibleTexCoords() const { return visible_; }
+  // For a render target, whose texels the GPU writes: the part drawn into.
+  void setVisibleTexCoords(const TexCoordRect& visible) { visible_ = visible; }
+  // Whether any texel in `part` may be visible (false: all are transparent).
+  // Exact to a few texels for pictures; a render target answers by the part
+  // drawn into.
+  bool mayShowTexelsIn(const TexCoordRect& part) const;
   void setAntiAliasTexParameters();
   void setAliasTexParameters();
 
@@ -44,6 +55,7 @@ class Texture2D : public Ref {
 
  private:
   void upload(const uint8_t* pixels);
+  void countVisibleCells(const uint8_t* pixels);
   void setFilter(int filter);
 
   int width_ = 0;
@@ -51,6 +63,12 @@ class Texture2D : public Ref {
   uint32_t name_ = 0;
   bool placeholder_ = false;
   bool topDown_ = true;
+  TexCoordRect visible_;
+  // For pictures: counts of cells holding a visible texel, summed from the
+  // top-left corner, (cellsWide + 1) x (cellsHigh + 1).
+  std::vector<uint32_t> visibleCells_;
+  int cellsWide_ = 0;
+  int cellsHigh_ = 0;
   std::string path_;
 };
 

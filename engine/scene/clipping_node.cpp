@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_renderer.h"
@@ -12,6 +15,27 @@ namespace {
 
 // Each nested clip owns one stencil bit.
 constexpr int kStencilBits = 8;
+
+// Collects where a node's geometry lands, drawing nothing. Custom GL work
+// inside it leaves the area unknown.
+class AreaCollector : public Renderer {
+ public:
+  void drawQuads(Texture2D*, BlendFunc, ProgramState*, const Quad* quads, size_t count) override {
+    for (size_t i = 0; quads && i < count; ++i)
+      for (const Vertex* v : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr})
+        area.add(v->position);
+  }
+  void drawTriangles(Texture2D*, BlendFunc, ProgramState*, const Vertex* vertices,
+                     size_t vertexCount, const uint16_t*, size_t) override {
+    for (size_t i = 0; vertices && i < vertexCount; ++i) area.add(vertices[i].position);
+  }
+  void addCustomCommand(std::function<void()>) override { known = false; }
+  void flush() override {}
+  uint32_t drawCallsThisFrame() const override { return 0; }
+
+  DrawnArea area;
+  bool known = true;
+};
 
 }  // namespace
 
@@ -46,6 +70,20 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   const int layer = outer + 1;
   const GLuint layerBit = 1u << layer;
   const bool inverted = inverted_;
+  const Node* stencilParent = stencil_->getParent();
+  const AffineTransform stencilSpace = stencilParent ? stencilParent->getNodeToWorldTransform()
+                                                     : parentToWorld * getNodeToParentTransform();
+  // Nothing shows outside the mask, so the stencil clear and everything the
+  // clip draws are cut to the mask's pixels (an inverted clip shows the rest).
+  const std::optional<PixelBox> outerScissor = gl->scissor();
+  if (!inverted) {
+    AreaCollector mask;
+    drawMask(mask, stencilSpace);
+    if (mask.known) {
+      const PixelBox box = gl->pixelsCovering(mask.area);
+      gl->setScissor(outerScissor ? outerScissor->intersection(box) : box);
+    }
+  }
   gl->addCustomCommand([&] {
     glEnable(GL_STENCIL_TEST);
     // Start this layer's bit as "drawable" when inverted, "not" otherwise.
@@ -71,22 +109,22 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   }
   RefPtr<ProgramState> previousOverride = gl->getProgramStateOverride();
   if (alphaThreshold_ < 1 && alphaTest_) gl->setProgramStateOverride(alphaTest_.get());
-  const Node* stencilParent = stencil_->getParent();
-  const AffineTransform stencilSpace = stencilParent ? stencilParent->getNodeToWorldTransform()
-                                                     : parentToWorld * getNodeToParentTransform();
-  {
-    // The clip holds in every pass that draws one of its children.
-    DrawOrder::Unfiltered whole;
-    ++masksBeingDrawn_;
-    stencil_->visit(renderer, stencilSpace);
-    --masksBeingDrawn_;
-  }
+  drawMask(renderer, stencilSpace);
   gl->addCustomCommand([] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); });
   gl->setProgramStateOverride(previousOverride.get());
 
   gl->setStencilLayer(layer);
   Node::visit(renderer, parentToWorld);
   gl->setStencilLayer(outer);
+  gl->setScissor(outerScissor);
+}
+
+void ClippingNode::drawMask(Renderer& renderer, const AffineTransform& stencilSpace) {
+  // The clip holds in every pass that draws one of its children.
+  DrawOrder::Unfiltered whole;
+  ++masksBeingDrawn_;
+  stencil_->visit(renderer, stencilSpace);
+  --masksBeingDrawn_;
 }
 
 }  // namespace engine

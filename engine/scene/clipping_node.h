@@ -10,7 +10,8 @@ namespace engine {
 // does not, when inverted). With an alpha threshold below 1, stencil pixels
 // whose alpha is at most the threshold do not count. The stencil may also be
 // part of the tree elsewhere; it is then placed by its own world transform,
-// otherwise it sits in this node's space like a child.
+// otherwise it sits in this node's space like a child. A clip that is not
+// inverted cuts all its drawing to the box of pixels its mask touches.
 class ClippingNode : public Node {
  public:
   ClippingNode() = default;
@@ -32,6 +33,9 @@ class ClippingNode : public Node {
   static bool isDrawingMask() { return masksBeingDrawn_ > 0; }
 
  private:
+  // Visits the stencil as its mask pass does.
+  void drawMask(Renderer& renderer, const AffineTransform& stencilSpace);
+
   static inline int masksBeingDrawn_ = 0;
   RefPtr<Node> stencil_;
   RefPtr<ProgramState> alphaTest_;

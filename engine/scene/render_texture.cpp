@@ -7,15 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <tuple>
-#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_order.h"
 
 namespace engine {
@@ -31,55 +28,6 @@ bool isSafeRelativeName(const std::string& name) {
     if (part == "..") return false;
   return name.back() != '/';
 }
-
-// Transparent black drawn with these leaves the target as it was.
-bool transparentDrawsNothing(BlendFunc blend) {
-  const bool srcZeroForClear = blend.src == GL_ONE || blend.src == GL_SRC_ALPHA ||
-                               blend.src == GL_ZERO || blend.src == GL_ONE_MINUS_DST_ALPHA ||
-                               blend.src == GL_DST_ALPHA;
-  const bool dstKept = blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA;
-  return srcZeroForClear && dstKept;
-}
-
-// Passes quads on cut to the part [s0, s1] x [t0, t1] of each, s running from
-// the bottom-left corner to the bottom-right and t to the top-left.
-class QuadTrimmer : public Renderer {
- public:
-  QuadTrimmer(Renderer& inner, float s0, float s1, float t0, float t1)
-      : inner_(inner), s0_(s0), s1_(s1), t0_(t0), t1_(t1) {}
-
-  void drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* state, const Quad* quads,
-                 size_t count) override {
-    for (size_t i = 0; quads && i < count; ++i) {
-      const Quad& q = quads[i];
-      const Quad cut{at(q, s0_, t0_), at(q, s1_, t0_), at(q, s0_, t1_), at(q, s1_, t1_)};
-      inner_.drawQuads(texture, blend, state, &cut, 1);
-    }
-  }
-  void drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState* state,
-                     const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-                     size_t indexCount) override {
-    inner_.drawTriangles(texture, blend, state, vertices, vertexCount, indices, indexCount);
-  }
-  void addCustomCommand(std::function<void()> work) override {
-    inner_.addCustomCommand(std::move(work));
-  }
-  void flush() override { inner_.flush(); }
-  uint32_t drawCallsThisFrame() const override { return inner_.drawCallsThisFrame(); }
-
- private:
-  static Vertex at(const Quad& q, float s, float t) {
-    Vertex v = q.bl;
-    v.position =
-        q.bl.position + (q.br.position - q.bl.position) * s + (q.tl.position - q.bl.position) * t;
-    v.u = q.bl.u + (q.br.u - q.bl.u) * s + (q.tl.u - q.bl.u) * t;
-    v.v = q.bl.v + (q.br.v - q.bl.v) * s + (q.tl.v - q.bl.v) * t;
-    return v;
-  }
-
-  Renderer& inner_;
-  float s0_, s1_, t0_, t1_;
-};
 
 }  // namespace
 
@@ -126,6 +74,7 @@ bool RenderTexture::initWithSize(int width, int height) {
     log::error(kTag, "frame buffer %dx%d incomplete (0x%x)", width, height, status);
     return false;
   }
+  showContent();
   sprite_ = Sprite::createWithTexture(texture_.get());
   sprite_->setPosition(width / 2.0f, height / 2.0f);
   setContentSize({static_cast<float>(width), static_cast<float>(height)});
@@ -162,6 +111,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     content_.add(Vec2(0, 0));
     content_.add(Vec2(static_cast<float>(width_), static_cast<float>(height_)));
   }
+  showContent();
 }
 
 void RenderTexture::end() {
@@ -170,6 +120,22 @@ void RenderTexture::end() {
   content_.add(renderer.currentTarget().drawn);
   renderer.popTarget();
   --beginDepth_;
+  showContent();
+}
+
+void RenderTexture::showContent() {
+  if (content_.empty()) {
+    texture_->setVisibleTexCoords({0, 0, 0, 0});
+    return;
+  }
+  // Two pixels of margin: linear filtering reads one texel around each sample.
+  constexpr float kMargin = 2;
+  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  // The texture's rows run bottom-up, as the content's y does.
+  texture_->setVisibleTexCoords({std::clamp(std::floor(content_.minX) - kMargin, 0.0f, w) / w,
+                                 std::clamp(std::floor(content_.minY) - kMargin, 0.0f, h) / h,
+                                 std::clamp(std::ceil(content_.maxX) + kMargin, 0.0f, w) / w,
+                                 std::clamp(std::ceil(content_.maxY) + kMargin, 0.0f, h) / h});
 }
 
 void RenderTexture::drawNode(Node* node) {
@@ -230,29 +196,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   DrawOrder::Unfiltered whole;
-  if (!sprite_) return;
-  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
-  const bool plain = sprite_->getTextureRect() == Rect(0, 0, w, h) &&
-                     !sprite_->isTextureRectRotated() && sprite_->getChildrenCount() == 0 &&
-                     transparentDrawsNothing(sprite_->getBlendFunc()) &&
-                     !ClippingNode::isDrawingMask();
-  if (!plain) {
-    sprite_->visit(renderer, nodeToWorld);
-    return;
-  }
-  if (content_.empty()) return;
-  // Two pixels of margin: linear filtering reads one texel around each sample.
-  constexpr float kMargin = 2;
-  float s0 = std::clamp(std::floor(content_.minX) - kMargin, 0.0f, w) / w;
-  float s1 = std::clamp(std::ceil(content_.maxX) + kMargin, 0.0f, w) / w;
-  float t0 = std::clamp(std::floor(content_.minY) - kMargin, 0.0f, h) / h;
-  float t1 = std::clamp(std::ceil(content_.maxY) + kMargin, 0.0f, h) / h;
-  if (s0 >= s1 || t0 >= t1) return;
-  // A flipped picture shows its texture's far side at the quad's near corner.
-  if (sprite_->isFlippedX()) std::tie(s0, s1) = std::pair(1 - s1, 1 - s0);
-  if (sprite_->isFlippedY()) std::tie(t0, t1) = std::pair(1 - t1, 1 - t0);
-  QuadTrimmer trimmed(renderer, s0, s1, t0, t1);
-  sprite_->visit(trimmed, nodeToWorld);
+  if (sprite_) sprite_->visit(renderer, nodeToWorld);
 }
 
 }  // namespace engine

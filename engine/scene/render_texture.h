@@ -53,6 +53,10 @@ class RenderTexture : public Node {
   ~RenderTexture() override;
 
  private:
+  // Tells the texture which part of it was drawn into, so that drawing it
+  // leaves out the transparent rest.
+  void showContent();
+
   RefPtr<Texture2D> texture_;
   RefPtr<Sprite> sprite_;
   uint32_t framebuffer_ = 0;

@@ -1,11 +1,14 @@
 #include "engine/scene/sprite.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/clipping_node.h"
 
 namespace engine {
 namespace {
@@ -224,11 +227,26 @@ void Sprite::updateColor() {
   quad_.bl.color = quad_.br.color = quad_.tl.color = quad_.tr.color = color;
 }
 
+// `area`: a picture scaled far past the screen may show only a clear part of
+// itself. Any other quad, or an unknown area, may show anything.
+bool Sprite::showsAnythingIn(const Quad& world, const std::optional<Rect>& area) const {
+  if (!area) return true;
+  const std::optional<TexCoordRect> part = texCoordsInside(world, *area);
+  return !part || (!part->empty() && texture_->mayShowTexelsIn(*part));
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (!texture_ || rect_.isEmpty()) return;
   Quad world = quad_;
+  // Transparent texels change nothing under the usual blends, so they are
+  // left out, unless a shader of our own or a clip's mask (whose shape may be
+  // the whole quad) draws them.
+  const bool trimmable =
+      !programState_ && blend_.transparentDrawsNothing() && !ClippingNode::isDrawingMask();
+  if (trimmable && !trimQuadToTexels(quad_, texture_->getVisibleTexCoords(), world)) return;
   for (Vertex* vertex : {&world.bl, &world.br, &world.tl, &world.tr})
     vertex->position = nodeToWorld.apply(vertex->position);
+  if (trimmable && !showsAnythingIn(world, renderer.visibleArea())) return;
   renderer.drawQuads(texture_.get(), blend_, programState_.get(), &world, 1);
 }
 

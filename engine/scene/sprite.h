@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/color.h"
@@ -72,6 +73,7 @@ class Sprite : public Node {
  protected:
   void updateColor() override;
   void updateQuad();
+  bool showsAnythingIn(const Quad& world, const std::optional<Rect>& area) const;
 
   RefPtr<Texture2D> texture_;
   Rect rect_;

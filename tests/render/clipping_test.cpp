@@ -3,6 +3,7 @@
 
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/layer_color.h"
+#include "engine/scene/render_texture.h"
 #include "render_test_support.h"
 
 namespace engine::testing {
@@ -132,6 +133,43 @@ TEST_F(ClippingTest, StencilLeftFromBeforeTheFrameDoesNotLeakIn) {
       EXPECT_TRUE(near(pixel(4, 4), c.inverted ? kGreen : kBlack)) << "outside the stencil";
     }
   }
+}
+
+// A clip cuts its drawing to its mask's pixels; the cut must end with it.
+TEST_F(ClippingTest, TheCutToTheMaskEndsWithTheClip) {
+  // An inverted clip inside a clip: it shows all around its own mask, as far
+  // as the outer clip (the left half) lets it.
+  Sprite* leftHalf = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 32, 64));
+  leftHalf->setAnchorPoint({0, 0});
+  ClippingNode* outer = ClippingNode::create(leftHalf);
+  Sprite* hole = Sprite::createWithTexture(solidTexture({255, 255, 255, 255}, 8, 8));
+  hole->setAnchorPoint({0, 0});
+  hole->setPosition(12, 28);
+  ClippingNode* inner = ClippingNode::create(hole);
+  inner->setInverted(true);
+  inner->addChild(LayerColor::create(kGreen));
+  outer->addChild(inner);
+  scene()->addChild(outer);
+  LayerColor* blue = LayerColor::create({0, 0, 255, 255});
+  scene()->addChild(blue, -1);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(4, 4), kGreen)) << "left half, away from the hole";
+  EXPECT_TRUE(near(pixel(16, 32), {0, 0, 255, 255})) << "the hole";
+  EXPECT_TRUE(near(pixel(48, 32), {0, 0, 255, 255})) << "right half";
+
+  // The next frame clears all of the view, not the last clip's box.
+  blue->removeFromParent();
+  outer->removeFromParent();
+  renderFrame();
+  EXPECT_TRUE(near(pixel(48, 32), kBlack));
+  EXPECT_TRUE(near(pixel(4, 60), kBlack));
+
+  // A render texture drawn into later is not cut either.
+  RefPtr<RenderTexture> picture(RenderTexture::create(16, 16));
+  ASSERT_TRUE(picture);
+  picture->clear(1, 0, 0, 1);
+  const std::vector<uint8_t> red = picture->readPixels();
+  for (size_t i = 0; i < red.size(); i += 4) ASSERT_EQ(red[i], 255) << "pixel " << i / 4;
 }
 
 }  // namespace
