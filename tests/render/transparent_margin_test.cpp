@@ -37,7 +37,13 @@ void expectRect(const TexCoordRect& got, const TexCoordRect& want) {
   EXPECT_FLOAT_EQ(got.v1, want.v1);
 }
 
-TEST(VisibleTexCoordsTest, TheNonTransparentTexelsGrownByOne) {
+// Pictures without a frame loop: the pool is drained after each test.
+class TexelBoundsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(TexelBoundsTest, VisibleTexCoordsAreTheNonTransparentTexelsGrownByOne) {
   struct Case {
     const char* what;
     int x0, y0, x1, y1;
@@ -246,7 +252,7 @@ TEST_F(TransparentMarginTest, OnlyTheVisiblePartIsDrawn) {
   EXPECT_EQ(drawn.drawn, 1) << "a fully transparent picture draws nothing";
 }
 
-TEST(VisibleCellsTest, AskingWhetherAPartShowsAnything) {
+TEST_F(TexelBoundsTest, AskingWhetherAPartShowsAnything) {
   // 64 x 64, visible only in columns 40 to 43 of rows 8 to 11.
   const std::vector<uint8_t> rgba = picture(64, 64, 40, 8, 44, 12);
   RefPtr<Texture2D> texture(Texture2D::createWithRGBA(rgba.data(), 64, 64, false));
