@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/render/gl_renderer.h"
+
 namespace bench {
 namespace {
 
@@ -42,7 +44,9 @@ void Stopwatch::restart() {
 }
 
 Cost Stopwatch::lap() const {
-  // The rasteriser's threads are idle after this, so their time is all counted.
+  // Whatever the engine still queues is part of the work; the rasteriser's
+  // threads are idle after this, so their time is all counted.
+  engine::GLRenderer::getInstance().flush();
   glFinish();
   return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(),
           processSeconds() - cpu_};

@@ -39,6 +39,7 @@ Texture2D* GLRenderer::whiteTexture() {
 
 void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state,
                               size_t vertexCount) {
+  settlePendingEnd();
   if (override_) state = override_.get();
   BatchKey key{texture, blend, state, state ? state->getVersion() : 0};
   if (!vertices_.empty() && (!(key == key_) || vertices_.size() + vertexCount > kMaxBatchVertices))
@@ -96,7 +97,25 @@ void GLRenderer::addCustomCommand(std::function<void()> work) {
 }
 
 void GLRenderer::flush() {
+  if (pendingEnd_) {
+    settlePendingEnd();
+    return;
+  }
   if (!vertices_.empty()) execute();
+}
+
+void GLRenderer::settlePendingEnd() {
+  if (!pendingEnd_) return;
+  // Outside any target, other GL code may have run since the end.
+  if (targets_.empty()) GLStateCache::getInstance().forget();
+  bindTarget(*pendingEnd_);
+  applyStencil(-1);
+  applyScissor(std::nullopt);
+  execute();
+  pendingEnd_.reset();
+  if (!targets_.empty()) bindTarget(targets_.back());
+  applyStencil(stencilLayer());
+  applyScissor(scissor());
 }
 
 void GLRenderer::streamGeometry() {
@@ -136,7 +155,7 @@ void GLRenderer::execute() {
     if (program) {
       GLStateCache& gl = GLStateCache::getInstance();
       program->use();
-      program->setProjection(currentTarget().projection);
+      program->setProjection(pendingEnd_ ? pendingEnd_->projection : currentTarget().projection);
       if (state) state->apply();
       Texture2D* texture = key_.texture ? key_.texture.get() : whiteTexture();
       gl.bindTexture2D(texture->getName());
@@ -161,6 +180,17 @@ void GLRenderer::bindTarget(const RenderTarget& target) const {
 }
 
 void GLRenderer::pushTarget(const RenderTarget& target) {
+  if (pendingEnd_ && pendingEnd_->framebuffer == target.framebuffer &&
+      pendingEnd_->viewport == target.viewport && pendingEnd_->projection == target.projection) {
+    // The target just ended comes back before anything else drew: its batch
+    // goes on, and GL still has it bound as it was.
+    targets_.push_back(target);
+    targets_.back().stencilLayer = -1;
+    targets_.back().drawn = DrawnArea();
+    targets_.back().scissor.reset();
+    pendingEnd_.reset();
+    return;
+  }
   flush();
   // The outermost target starts the engine's drawing: whatever ran since the
   // last (other GL code, another context's work) may have changed any state.
@@ -174,7 +204,17 @@ void GLRenderer::pushTarget(const RenderTarget& target) {
   applyScissor(std::nullopt);
 }
 
-void GLRenderer::popTarget() {
+void GLRenderer::popTarget(Ending ending) {
+  settlePendingEnd();
+  const bool unclipped =
+      !targets_.empty() && targets_.back().stencilLayer < 0 && !targets_.back().scissor;
+  if (ending == Ending::MayLeaveBatchOpen && unclipped && !vertices_.empty()) {
+    // Left bound with its batch queued: the same target again goes on with
+    // it; anything else executes it first.
+    pendingEnd_ = std::move(targets_.back());
+    targets_.pop_back();
+    return;
+  }
   flush();
   if (!targets_.empty()) targets_.pop_back();
   if (!targets_.empty()) bindTarget(targets_.back());

@@ -81,9 +81,14 @@ class GLRenderer : public Renderer {
   // many draw calls it took.
   uint32_t quadsThisFrame() const { return (trianglesThisFrame_ + 1) / 2; }
 
-  // Targets nest (a render texture inside a frame); popping rebinds the outer one.
+  // Targets nest (a render texture inside a frame); popping rebinds the outer
+  // one. A target popped with MayLeaveBatchOpen keeps its last batch queued,
+  // and GL keeps it bound: pushed again before anything else draws, its batch
+  // goes on (a stroke stamped move by move then costs one draw call); any
+  // other use of the renderer, flush() included, executes it first.
+  enum class Ending { Execute, MayLeaveBatchOpen };
   void pushTarget(const RenderTarget& target);
-  void popTarget();
+  void popTarget(Ending ending = Ending::Execute);
   const RenderTarget& currentTarget() const;
 
   // Clipping: the current target's innermost stencil layer, and switching to
@@ -120,6 +125,8 @@ class GLRenderer : public Renderer {
   // Sends the queued vertices and indices through the renderer's buffer objects.
   void streamGeometry();
   void bindTarget(const RenderTarget& target) const;
+  // Executes the batch of a target popped with its batch left open.
+  void settlePendingEnd();
   void applyStencil(int layer) const;
   void applyScissor(const std::optional<PixelBox>& box) const;
 
@@ -127,6 +134,7 @@ class GLRenderer : public Renderer {
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<RenderTarget> targets_;
+  std::optional<RenderTarget> pendingEnd_;
   RefPtr<ProgramState> override_;
   RefPtr<Texture2D> white_;
   uint32_t vertexBuffer_ = 0;

@@ -84,6 +84,8 @@ bool RenderTexture::initWithSize(int width, int height) {
 
 RenderTexture::~RenderTexture() {
   if (!GLContext::hasCurrent()) return;
+  // A draw still queued for this texture's framebuffer goes out before it does.
+  GLRenderer::getInstance().flush();
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
 }
@@ -103,6 +105,8 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
   begin();
   if (!framebuffer_) return;
+  // What an earlier begin-end left queued lands before the clear.
+  GLRenderer::getInstance().flush();
   // Colour only, as a frame clears: clips drawn inside clear their own stencil.
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -118,7 +122,9 @@ void RenderTexture::end() {
   if (!framebuffer_ || beginDepth_ == 0) return;
   GLRenderer& renderer = GLRenderer::getInstance();
   content_.add(renderer.currentTarget().drawn);
-  renderer.popTarget();
+  // Another begin on this texture before anything else draws adds to the same
+  // draw call; anything else executes it first.
+  renderer.popTarget(GLRenderer::Ending::MayLeaveBatchOpen);
   --beginDepth_;
   showContent();
 }

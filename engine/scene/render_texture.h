@@ -11,12 +11,12 @@
 namespace engine {
 
 // An off-screen picture nodes can be drawn into. Between begin() and end()
-// every draw lands in the texture (one texture pixel per design point), and
-// end() executes it at once, so the result can be read back right away; it
-// works during scene set-up too. As a node it shows its texture through
-// getSprite(), centred on its position; only the part of it anything was
-// drawn into since the last clear to transparent is drawn, as the rest holds
-// transparent black.
+// every draw lands in the texture (one texture pixel per design point); what
+// end() leaves queued goes out before anything else is drawn or read, so the
+// result can be read back right away, and begin-end pairs in a row (a stroke
+// stamped move by move) share a draw call. It works during scene set-up too. As a node it shows its
+// texture through getSprite(), centred on its position; only the part of it anything was drawn into
+// since the last clear to transparent is drawn, as the rest holds transparent black.
 class RenderTexture : public Node {
  public:
   enum class Format { RGB, RGBA };

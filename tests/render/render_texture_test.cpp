@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "engine/platform/file_utils.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/render_texture.h"
 #include "render_test_support.h"
@@ -174,6 +176,109 @@ TEST_F(RenderTextureTest, EraseStampClearsWhatItCovers) {
   const std::vector<uint8_t> pixels = rt->readPixels();
   EXPECT_TRUE(near(at(pixels, 32, 4, 28), kClear)) << "under the stamp";
   EXPECT_TRUE(near(at(pixels, 32, 20, 4), {255, 255, 255, 255})) << "elsewhere";
+}
+
+// Draws a square into a render texture in the middle of being drawn itself,
+// as a level stamping from inside a frame does.
+class StampingNode : public Node {
+ public:
+  using Node::init;
+  bool init(RenderTexture* into, Sprite* stamp) {
+    into_ = into;
+    stamp_ = stamp;
+    return Node::init();
+  }
+  void draw(Renderer&, const AffineTransform&) override {
+    into_->begin();
+    into_->drawNode(stamp_.get());
+    into_->end();
+  }
+
+ private:
+  RefPtr<RenderTexture> into_;
+  RefPtr<Sprite> stamp_;
+};
+
+class StrokeTest : public RenderTextureTest {
+ protected:
+  // An 8x8 square of `color` at (x, y) from the bottom-left.
+  static Sprite* square(Color4B color, float x, float y) {
+    Sprite* s = Sprite::createWithTexture(solidTexture(color, 8, 8));
+    s->setAnchorPoint({0, 0});
+    s->setPosition(x, y);
+    return s;
+  }
+  static void stamp(RenderTexture* rt, Node* node) {
+    rt->begin();
+    rt->drawNode(node);
+    rt->end();
+  }
+  static uint64_t drawCalls() { return GLRenderer::getInstance().totalDrawCalls(); }
+};
+
+TEST_F(StrokeTest, MovesStampedInARowShareOneDrawCall) {
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  Sprite* dab = square(kRed, 0, 0);
+  const uint64_t before = drawCalls();
+  for (float x : {0.0f, 8.0f, 16.0f, 24.0f}) {
+    dab->setPosition(x, 0);
+    stamp(rt, dab);
+  }
+  const std::vector<uint8_t> pixels = rt->readPixels();
+  EXPECT_EQ(drawCalls() - before, 1u);
+  for (int x : {4, 12, 20, 28}) EXPECT_TRUE(near(at(pixels, 32, x, 28), kRed)) << "dab at " << x;
+  EXPECT_TRUE(near(at(pixels, 32, 4, 4), kClear));
+}
+
+// What an end leaves queued lands before anything that comes after it.
+TEST_F(StrokeTest, AQueuedStrokeLandsBeforeWhatFollows) {
+  // A clear of the same texture wipes it.
+  RenderTexture* wiped = RenderTexture::create(32, 32);
+  stamp(wiped, square(kRed, 0, 0));
+  wiped->beginWithClear(0, 0, 1, 1);
+  wiped->end();
+  EXPECT_TRUE(near(at(wiped->readPixels(), 32, 4, 28), kBlue)) << "the clear came after the dab";
+
+  // Another texture's drawing does not take the first one's place.
+  RenderTexture* first = RenderTexture::create(32, 32);
+  RenderTexture* second = RenderTexture::create(32, 32);
+  stamp(first, square(kRed, 0, 0));
+  stamp(second, square(kBlue, 16, 16));
+  EXPECT_TRUE(near(at(first->readPixels(), 32, 4, 28), kRed));
+  EXPECT_TRUE(near(at(first->readPixels(), 32, 20, 12), kClear));
+  EXPECT_TRUE(near(at(second->readPixels(), 32, 20, 12), kBlue));
+
+  // The next frame shows it, and a texture let go with a stroke queued is no harm.
+  RenderTexture* shown = RenderTexture::create(32, 32);
+  shown->setPosition(16, 16);
+  scene()->addChild(shown);
+  stamp(shown, square(kRed, 0, 0));
+  {
+    RefPtr<RenderTexture> dropped(RenderTexture::create(16, 16));
+    stamp(dropped.get(), square(kBlue, 0, 0));
+  }
+  renderFrame();
+  EXPECT_TRUE(near(pixel(4, 4), kRed));
+}
+
+TEST_F(StrokeTest, StampingFromInsideAClipKeepsTheClip) {
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  // The whole view, see-through on the right: the stencil alone cuts there.
+  std::vector<uint8_t> halfClear(64 * 64 * 4, 255);
+  for (size_t i = 0; i < halfClear.size(); i += 4)
+    if ((i / 4) % 64 >= 32) halfClear[i + 3] = 0;
+  Sprite* mask =
+      Sprite::createWithTexture(Texture2D::createWithRGBA(halfClear.data(), 64, 64, false));
+  mask->setAnchorPoint({0, 0});
+  ClippingNode* clip = ClippingNode::create(mask);
+  clip->setAlphaThreshold(0.5f);
+  clip->addChild(createInitialized<StampingNode>(rt, square(kRed, 0, 0)));
+  clip->addChild(LayerColor::create({0, 255, 0, 255}), 1);
+  scene()->addChild(clip);
+  renderFrame();
+  EXPECT_TRUE(near(pixel(8, 8), {0, 255, 0, 255})) << "inside the clip";
+  EXPECT_TRUE(near(pixel(56, 8), {0, 0, 0, 255})) << "the clip still cuts after the stamp";
+  EXPECT_TRUE(near(at(rt->readPixels(), 32, 4, 28), kRed)) << "the stamp landed";
 }
 
 TEST_F(RenderTextureTest, SavesIntoTheWritablePathAndReloads) {
