@@ -26,48 +26,44 @@ std::vector<uint8_t> preparePixels(const uint8_t* pixels, int width, int height,
   return out;
 }
 
-// The texels that are not fully transparent, grown by one on each side.
-TexCoordRect visibleTexels(const uint8_t* pixels, int width, int height) {
-  int left = width, right = -1, top = height, bottom = -1;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-    int first = 0;
-    while (first < width && row[first * 4 + 3] == 0) ++first;
-    if (first == width) continue;
-    int last = width - 1;
-    while (row[last * 4 + 3] == 0) --last;
-    left = std::min(left, first), right = std::max(right, last);
-    top = std::min(top, y), bottom = y;
-  }
-  if (right < 0) return {0, 0, 0, 0};
-  const auto w = static_cast<float>(width), h = static_cast<float>(height);
-  return {static_cast<float>(std::max(left - 1, 0)) / w,
-          static_cast<float>(std::max(top - 1, 0)) / h,
-          static_cast<float>(std::min(right + 2, width)) / w,
-          static_cast<float>(std::min(bottom + 2, height)) / h};
-}
-
 // Cells of this many texels a side summarise where a picture is transparent.
 constexpr int kCell = 16;
 
 }  // namespace
 
-void Texture2D::countVisibleCells(const uint8_t* pixels) {
+void Texture2D::learnVisibleTexels(const uint8_t* pixels) {
+  // One pass marks the cells holding a visible texel and bounds those texels.
   cellsWide_ = (width_ + kCell - 1) / kCell;
   cellsHigh_ = (height_ + kCell - 1) / kCell;
-  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
-  visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
   std::vector<uint8_t> visible(static_cast<size_t>(cellsWide_) * cellsHigh_, 0);
+  int left = width_, right = -1, top = height_, bottom = -1;
   for (int y = 0; y < height_; ++y) {
     const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
-    for (int x = 0; x < width_; ++x)
-      if (row[x * 4 + 3] != 0) visible[static_cast<size_t>(y / kCell) * cellsWide_ + x / kCell] = 1;
+    uint8_t* cells = &visible[static_cast<size_t>(y / kCell) * cellsWide_];
+    for (int x = 0; x < width_; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      cells[x / kCell] = 1;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = y;
+    }
   }
+  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
+  visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
   for (int cy = 0; cy < cellsHigh_; ++cy)
     for (int cx = 0; cx < cellsWide_; ++cx)
       visibleCells_[(cy + 1) * stride + cx + 1] =
           visible[static_cast<size_t>(cy) * cellsWide_ + cx] + visibleCells_[cy * stride + cx + 1] +
           visibleCells_[(cy + 1) * stride + cx] - visibleCells_[cy * stride + cx];
+  if (right < 0) {
+    visible_ = {0, 0, 0, 0};
+    return;
+  }
+  // Grown by a texel on each side for linear filtering.
+  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  visible_ = {static_cast<float>(std::max(left - 1, 0)) / w,
+              static_cast<float>(std::max(top - 1, 0)) / h,
+              static_cast<float>(std::min(right + 2, width_)) / w,
+              static_cast<float>(std::min(bottom + 2, height_)) / h};
 }
 
 bool Texture2D::mayShowTexelsIn(const TexCoordRect& part) const {
@@ -97,8 +93,7 @@ Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int heigh
   texture->width_ = width;
   texture->height_ = height;
   texture->topDown_ = topDown;
-  texture->visible_ = visibleTexels(pixels, width, height);
-  texture->countVisibleCells(pixels);
+  texture->learnVisibleTexels(pixels);
   const std::vector<uint8_t> prepared = preparePixels(pixels, width, height, premultiplied);
   texture->upload(prepared.data());
   texture->autorelease();

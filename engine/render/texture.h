@@ -55,7 +55,7 @@ class Texture2D : public Ref {
 
  private:
   void upload(const uint8_t* pixels);
-  void countVisibleCells(const uint8_t* pixels);
+  void learnVisibleTexels(const uint8_t* pixels);
   void setFilter(int filter);
 
   int width_ = 0;
