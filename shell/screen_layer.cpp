@@ -6,6 +6,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/touch_listening.h"
 
 namespace shell {
@@ -49,13 +50,7 @@ void ScreenLayer::announceScreen(std::string_view className, PromotionOrder orde
 }
 
 void ScreenLayer::addKeyListener(float keyDelay) {
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-    onKeyReleased(key, event);
-  };
-  keyListener_->setEnabled(false);
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      keyListener_.get(), this);
+  keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { setKeyEnabled(true); }, keyDelay, "EnableKeyBack");
 }
 

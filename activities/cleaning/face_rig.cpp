@@ -5,6 +5,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/sprite_helpers.h"
 
 namespace {
@@ -28,11 +29,7 @@ Character* Character::create() {
 
 bool Character::init() {
   if (!Layer::init()) return false;
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  auto backKey = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-  keypadListener_ = engine::EventListenerKeyboard::create();
-  keypadListener_->onKeyReleased = backKey;
-  dispatcher->addEventListenerWithSceneGraphPriority(keypadListener_.get(), this);
+  keypadListener_ = listenToKeys(this);
 
   parts_ = engine::Layer::create();
   addChild(parts_, kPartsZ);
@@ -52,16 +49,14 @@ bool Character::init() {
   schedule([this](float) { Character_Breathing(); }, kBreathKey, kBreathEvery);
   BlinkingEyeExpression();
 
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = backKey;
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
-  keyListener_->setEnabled(false);
+  keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, 1, "EnableKeyBack");
 
   // The owner's listener handles the touches; this one only hears them.
   touchListener_ = engine::EventListenerTouchOneByOne::create();
   touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      touchListener_.get(), this);
   return true;
 }
 

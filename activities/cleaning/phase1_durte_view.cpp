@@ -18,6 +18,7 @@
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
 #include "toolkit/particle_helpers.h"
@@ -103,19 +104,11 @@ bool Phase1_DurteView::init() {
 }
 
 void Phase1_DurteView::addListeners() {
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  auto nothing = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
   // The layer's keypad handling, on from the first voice to the level's end,
   // and the scene's own key listener, on after 1 s: both reach the empty
   // handler.
-  keypadListener_ = engine::EventListenerKeyboard::create();
-  keypadListener_->onKeyReleased = nothing;
-  dispatcher->addEventListenerWithSceneGraphPriority(keypadListener_.get(), this);
-  keypadListener_->setEnabled(false);
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = nothing;
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
-  keyListener_->setEnabled(false);
+  keypadListener_ = listenToKeys(this, false);
+  keyListener_ = listenToKeys(this, false);
   later(1, "EnableKeyBack", &Phase1_DurteView::EnableKeyBack);
 
   touchListener_ = listenToTouches(this);

@@ -18,6 +18,7 @@
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
@@ -338,16 +339,8 @@ void second_view::createHairSnapshot() {
 }
 
 void second_view::addListeners() {
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  auto nothing = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-  keypadListener_ = engine::EventListenerKeyboard::create();
-  keypadListener_->onKeyReleased = nothing;
-  dispatcher->addEventListenerWithSceneGraphPriority(keypadListener_.get(), this);
-  keypadListener_->setEnabled(false);
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = nothing;
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
-  keyListener_->setEnabled(false);
+  keypadListener_ = listenToKeys(this, false);
+  keyListener_ = listenToKeys(this, false);
   later(1, "EnableKeyBack", &second_view::EnableKeyBack);
 
   touchListener_ = listenToTouches(this);

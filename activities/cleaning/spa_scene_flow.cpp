@@ -15,6 +15,7 @@
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/well_done_popup.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -59,10 +60,7 @@ void SpaView::Start_Vocal() {
 }
 
 void SpaView::EnabledKeyBack() {
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      keyListener_.get(), this);
+  keyListener_ = ignoreKeys(this);
 }
 
 void SpaView::playVoice(const char* file) {

@@ -13,6 +13,7 @@
 #include "game_state/globals.h"
 #include "shell/google_analytics.h"
 #include "shell/screen_announcement.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/touch_listening.h"
@@ -91,12 +92,7 @@ void HairDayView::switchTouchOn() {
 void HairDayView::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}
 
 void HairDayView::EnabledKeyBack() {
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) {
-    onKeyReleased(key, e);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      keyListener_.get(), this);
+  keyListener_ = listenToKeys(this);
 }
 
 void HairDayView::StartingVocal() {

@@ -17,6 +17,7 @@
 #include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
@@ -86,12 +87,7 @@ bool HairSalon::init() {
 
 void HairSalon::addListeners() {
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-    onKeyReleased(key, event);
-  };
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyListenerDelay, "EnableKeyBack");
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeypadDelay, "EnabledKeyBack");
 

@@ -14,6 +14,7 @@
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/touch_listening.h"
@@ -82,10 +83,7 @@ bool Hair_Spa::init() {
 
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   // The back key does nothing here, before or after the first second.
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = ignoreKeys(this, false);
 
   touchListener_ = listenToTouches(this);
 
@@ -280,10 +278,7 @@ void Hair_Spa::Start_Vocal() {
 }
 
 void Hair_Spa::EnabledKeyBack() {
-  lateKeyListener_ = engine::EventListenerKeyboard::create();
-  lateKeyListener_->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      lateKeyListener_.get(), this);
+  lateKeyListener_ = ignoreKeys(this);
 }
 
 // --- touch --------------------------------------------------------------------

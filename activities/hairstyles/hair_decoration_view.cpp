@@ -20,6 +20,7 @@
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
@@ -246,13 +247,8 @@ void HairDecorationView::EnabledKeyBack() {
 }
 
 engine::EventListenerKeyboard* HairDecorationView::addKeyListener() {
-  auto* listener = engine::EventListenerKeyboard::create();
-  listener->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) {
-    onKeyReleased(key, e);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
-  return listener;
+  // The dispatcher holds the listener.
+  return listenToKeys(this).get();
 }
 
 // The back key does nothing in this level.

@@ -17,6 +17,7 @@
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -209,13 +210,7 @@ void HairDesignScene::buildSceneItem(const SceneItem& item) {
 }
 
 void HairDesignScene::addListeners() {
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-    onKeyReleased(key, event);
-  };
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = listenToKeys(this, false);
 
   // A lost touch ends like a lifted one, so no trace state outlives it.
   touchListener_ = listenToAllTouches(this);

@@ -11,6 +11,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/screen_announcement.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
@@ -118,12 +119,7 @@ bool Design_selection_Popup::init() {
   categoryButton(5)->setVisible(false);
 
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
-    onKeyReleased(key, event);
-  };
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
 
   touchListener_ = listenToTouches(this);

@@ -11,6 +11,7 @@
 #include "shell/demo_class.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 
@@ -66,11 +67,7 @@ engine::RefPtr<engine::EventListenerTouchOneByOne> addTouchListener(
 }
 
 engine::RefPtr<engine::EventListenerKeyboard> addIdleKeyListener(engine::Node& layer) {
-  engine::RefPtr<engine::EventListenerKeyboard> listener = engine::EventListenerKeyboard::create();
-  listener->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-  listener->setEnabled(false);
-  dispatcher()->addEventListenerWithSceneGraphPriority(listener.get(), &layer);
-  return listener;
+  return ignoreKeys(&layer, false);
 }
 
 void pressLevelButton(engine::Node& layer, engine::Node& button, std::function<void()> leave) {

@@ -14,6 +14,7 @@
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -69,13 +70,7 @@ bool PiercingScene::init() {
 }
 
 void PiercingScene::createListeners() {
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) {
-    onKeyReleased(key, e);
-  };
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyBackAfter, kKeyBackKey);
 
   touchListener_ = listenToTouches(this);

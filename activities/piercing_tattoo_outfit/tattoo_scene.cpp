@@ -22,6 +22,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/hit_test.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
@@ -181,11 +182,7 @@ void TattooScene::buildHeroine() {
 }
 
 void TattooScene::listen() {
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-  keyListener_->setEnabled(false);
-  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  keyListener_ = ignoreKeys(this, false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
 
   touchListener_ = listenToTouches(this);
