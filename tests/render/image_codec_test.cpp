@@ -74,5 +74,16 @@ TEST(ImageCodec, ATiffBeyondTheTextureLimitIsRefused) {
   EXPECT_TRUE(decodeTiff(tiff, image, error)) << error;
 }
 
+TEST(ImageCodec, ATiffCutShortFailsAtItsFirstMissingRow) {
+  const std::vector<uint8_t> tiff = testing::greyTiffDirectoryFirst(9, 7);
+  Image image;
+  std::string error;
+  ASSERT_TRUE(decodeTiff(tiff, image, error)) << error;
+  EXPECT_EQ(image.rgba[4 * 10], 70) << "the eleventh pixel's grey";
+  const std::vector<uint8_t> cut(tiff.begin(), tiff.begin() + long(tiff.size() * 9 / 10));
+  EXPECT_FALSE(decodeTiff(cut, image, error));
+  EXPECT_NE(error.find("Read error"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine
