@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image_codec.h"
@@ -72,6 +73,20 @@ TEST(ImageCodec, ATiffBeyondTheTextureLimitIsRefused) {
   EXPECT_NE(error.find("32"), std::string::npos) << error;
   setMaxDecodedImageSide(0);
   EXPECT_TRUE(decodeTiff(tiff, image, error)) << error;
+}
+
+TEST(ImageCodec, APixelCapRefusesALargerImageOfEitherFormat) {
+  testing::TempDir dir;
+  std::vector<uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(encodePng(kPixels.data(), 2, 2, true, png, error)) << error;
+  const std::vector<uint8_t> tiff = testing::tiffBytes(dir.file("two.tiff"), kPixels, 2, 2);
+  for (const std::vector<uint8_t>* bytes : {&std::as_const(png), &tiff}) {
+    Image image;
+    EXPECT_TRUE(decodeImage(*bytes, image, error, 4)) << error;
+    EXPECT_FALSE(decodeImage(*bytes, image, error, 3));
+    EXPECT_NE(error.find("more than the 3 allowed"), std::string::npos) << error;
+  }
 }
 
 TEST(ImageCodec, ATiffCutShortFailsAtItsFirstMissingRow) {
