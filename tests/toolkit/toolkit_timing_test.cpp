@@ -8,8 +8,12 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+#include "toolkit/hint_animation.h"
 #include "toolkit/leaving_press.h"
+#include "toolkit/particle_common.h"
 #include "toolkit/pulse_effects.h"
+#include "toolkit/vok/vok_action_effects.h"
 #include "toolkit_test_support.h"
 
 namespace toolkit_testing {
@@ -52,6 +56,12 @@ TEST_F(ToolkitTimingTest, TimedHelpersEndOnTheirFrame) {
          ToolBackToPositionEffect(&node, {-120, 64}, 0);
          return [&node] { return node.getPosition() == Vec2(-120, 64); };
        }},
+      {"the shake's sixteen 0.03 s moves end", 0.48f,
+       [](Node&, Node& node) {
+         node.setPosition(50, 60);
+         VOKActionEffects::VOKEntryAction(&node, 0, 9);
+         return [&node] { return node.getNumberOfRunningActions() == 0; };
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,11 +102,30 @@ TEST_F(ToolkitTimingTest, EffectsOnNoNodeDoNothing) {
          ToolBackToPositionEffect(nullptr, {1, 2}, 0.1f);
        }},
   };
+  engine::RefPtr<HintAnimation> hint(HintAnimation::create());
+  const std::pair<const char*, std::function<void()>> hintCalls[] = {
+      {"scaling effect", [&] { hint->setScalingEffect(nullptr); }},
+      {"its stop", [&] { hint->StopScalingEffect(nullptr); }},
+  };
+  for (const auto& [name, call] : hintCalls) {
+    SCOPED_TRACE(name);
+    call();
+  }
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);
     call();
     step();
   }
+}
+
+// The marker layer's thirteen markers.
+TEST_F(ToolkitTimingTest, TheMarkerLayerHoldsThirteenMarkers) {
+  ParticleCommon* common = ParticleCommon::create();
+  layer()->addChild(common);
+  size_t markers = 0;
+  for (Node* child : common->getChildren())
+    if (dynamic_cast<engine::Sprite*>(child)) ++markers;
+  EXPECT_EQ(markers, 13u);
 }
 
 }  // namespace
