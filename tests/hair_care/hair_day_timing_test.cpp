@@ -231,33 +231,39 @@ TEST_F(HairDayTest, CountsOfRegionsColoursGlittersAndDots) {
   EXPECT_TRUE(view->state().isRightDone) << "at the count";
 }
 
-// Menu callbacks refuse a sender whose number is out of their range.
+// Menu callbacks refuse a sender whose number is out of their range, and
+// take the last one in it.
 TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   const HairDayState& state = view->state();
-  struct Refusal {
+  struct Sender {
     const char* what;
     int tag;
     void (HairDayView::*call)(engine::Ref*);
+    bool taken;
   };
-  const Refusal refusals[] = {
-      {"panel 0", 10, &HairDayView::PanelMenuAction},
-      {"panel 5", 15, &HairDayView::PanelMenuAction},
-      {"colour 0", 100, &HairDayView::ColorPanelRightMenuAction},
-      {"colour 6", 106, &HairDayView::ColorPanelRightMenuAction},
-      {"glitter 0", 100, &HairDayView::GlitterPanelMenuAction},
-      {"glitter 6", 106, &HairDayView::GlitterPanelMenuAction},
+  const Sender senders[] = {
+      {"panel 0", 10, &HairDayView::PanelMenuAction, false},
+      {"panel 5", 15, &HairDayView::PanelMenuAction, false},
+      {"colour 0", 100, &HairDayView::ColorPanelRightMenuAction, false},
+      {"colour 6", 106, &HairDayView::ColorPanelRightMenuAction, false},
+      {"colour 5", 105, &HairDayView::ColorPanelRightMenuAction, true},
+      {"glitter 0", 100, &HairDayView::GlitterPanelMenuAction, false},
+      {"glitter 6", 106, &HairDayView::GlitterPanelMenuAction, false},
+      {"glitter 5", 105, &HairDayView::GlitterPanelMenuAction, true},
+      {"panel 4", 14, &HairDayView::PanelMenuAction, true},
   };
-  for (const Refusal& r : refusals) {
-    SCOPED_TRACE(r.what);
+  for (const Sender& s : senders) {
+    SCOPED_TRACE(s.what);
     engine::Node* sender = engine::Node::create();
-    sender->setTag(r.tag);
+    sender->setTag(s.tag);
     h.clearRecords();
-    (view->*r.call)(sender);
-    EXPECT_FALSE(h.played("Other button.mp3"));
-    EXPECT_EQ(state.selectedPanel, 1);
-    EXPECT_EQ(state.region(1).selectedColour, 1);
-    EXPECT_EQ(state.selectedGlitter, 0);
+    (view->*s.call)(sender);
+    EXPECT_EQ(h.played("Other button.mp3"), s.taken);
+    if (s.taken) h.runFor(1.05f);  // past the lock it started
   }
+  EXPECT_EQ(state.region(1).selectedColour, 5);
+  EXPECT_EQ(state.selectedGlitter, 5);
+  EXPECT_EQ(state.selectedPanel, 4);
   const Vec2 ring = view->getRoundHint()->getPosition();
   const Vec2 firstDot = view->completionDot(0)->getPosition();
   view->setCompeletionDot(0);
