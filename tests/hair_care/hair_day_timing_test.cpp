@@ -232,7 +232,7 @@ TEST_F(HairDayTest, CountsOfRegionsColoursGlittersAndDots) {
 }
 
 // Menu callbacks refuse a sender whose number is out of their range, and
-// take the last one in it.
+// take the first and the last in it.
 TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   const HairDayState& state = view->state();
   struct Sender {
@@ -247,10 +247,13 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
       {"colour 0", 100, &HairDayView::ColorPanelRightMenuAction, false},
       {"colour 6", 106, &HairDayView::ColorPanelRightMenuAction, false},
       {"colour 5", 105, &HairDayView::ColorPanelRightMenuAction, true},
+      {"colour 1", 101, &HairDayView::ColorPanelRightMenuAction, true},
       {"glitter 0", 100, &HairDayView::GlitterPanelMenuAction, false},
       {"glitter 6", 106, &HairDayView::GlitterPanelMenuAction, false},
       {"glitter 5", 105, &HairDayView::GlitterPanelMenuAction, true},
+      {"glitter 1", 101, &HairDayView::GlitterPanelMenuAction, true},
       {"panel 4", 14, &HairDayView::PanelMenuAction, true},
+      {"panel 1", 11, &HairDayView::PanelMenuAction, true},
   };
   for (const Sender& s : senders) {
     SCOPED_TRACE(s.what);
@@ -261,9 +264,9 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
     EXPECT_EQ(h.played("Other button.mp3"), s.taken);
     if (s.taken) h.runFor(1.05f);  // past the lock it started
   }
-  EXPECT_EQ(state.region(1).selectedColour, 5);
-  EXPECT_EQ(state.selectedGlitter, 5);
-  EXPECT_EQ(state.selectedPanel, 4);
+  EXPECT_EQ(state.region(1).selectedColour, 1);
+  EXPECT_EQ(state.selectedGlitter, 1);
+  EXPECT_EQ(state.selectedPanel, 1);
   const Vec2 ring = view->getRoundHint()->getPosition();
   const Vec2 firstDot = view->completionDot(0)->getPosition();
   view->setCompeletionDot(0);
