@@ -3,7 +3,7 @@
 namespace play {
 
 std::vector<PlayScript> levelScripts() {
-  return {hairDayScript(), hairSalonScript(), hairSpaScript()};
+  return {hairDayScript(), faceSpaScript(), hairSalonScript(), hairSpaScript()};
 }
 
 }  // namespace play

@@ -76,7 +76,7 @@ std::vector<Step> sweep(const std::vector<Vec2>& points);
 std::vector<Step> steps(std::initializer_list<std::vector<Step>> runs);
 
 struct Stage {
-  std::string name;
+  std::string name;  // one of its script's own
   std::vector<Step> steps;
   Check done = nullptr;
 };

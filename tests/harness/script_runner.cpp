@@ -1,12 +1,16 @@
 #include "script_runner.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "catalog/scene_catalog.h"
-#include "desktop/session_record.h"
+#include "desktop/game_input.h"
+#include "desktop/session_recorder.h"
 #include "engine/director/director.h"
+#include "engine/platform/file_utils.h"
 #include "engine/scene/sprite.h"
 #include "random_play.h"
 #include "shell/game_application.h"
@@ -31,6 +35,10 @@ constexpr float kLevelSelectionSeconds = 2.5f;
 constexpr float kStorySeconds = 1;
 constexpr int kStrayFinger = 2;
 constexpr engine::Size kFrameSize{192, 256};
+
+void playSteps(Harness& harness, const PlayScript& script, const Stage& stage) {
+  for (const Step& step : stage.steps) playStep(harness, script, step);
+}
 
 bool levelRunning(const Harness& harness, const PlayScript& script) {
   return script.layer && script.layer(harness);
@@ -165,7 +173,7 @@ bool playStages(Harness& harness, const PlayScript& script, Disturber& disturber
       harness.runFor(kSettleSeconds);
       if (done() || !levelRunning(harness, script)) break;
       run.log.push_back("'" + stage.name + "' played again");
-      playStage(harness, script, stage.name);
+      playSteps(harness, script, stage);
     }
     if (!done()) {
       run.failure = "the stage '" + stage.name + "' is not done";
@@ -294,17 +302,14 @@ void playStep(Harness& harness, const PlayScript& script, const Step& step) {
 }
 
 void playStage(Harness& harness, const PlayScript& script, const std::string& stageName) {
-  for (const Stage& stage : script.stages) {
-    if (stage.name != stageName) continue;
-    for (const Step& step : stage.steps) playStep(harness, script, step);
-    return;
-  }
+  for (const Stage& stage : script.stages)
+    if (stage.name == stageName) return playSteps(harness, script, stage);
 }
 
 ScriptRun playStraight(Harness& harness, const PlayScript& script) {
   ScriptRun run;
   for (const Stage& stage : script.stages) {
-    playStage(harness, script, stage.name);
+    playSteps(harness, script, stage);
     if (!stageDone(harness, stage)) {
       run.failure = "the stage '" + stage.name + "' is not done";
       return run;
@@ -335,9 +340,21 @@ Harness::Options harnessFor(const PlayScript& script) {
 
 ScriptRun playDisturbedThenAgain(const PlayScript& script, uint32_t seed) {
   Harness harness(harnessFor(script));
-  desktop::Session session;
-  session.scene = script.scene;
-  desktop::GameInput input(&session);
+  // The session goes to its file as it is played, so even a crash leaves it.
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("brindlemoor-" + script.scene + "-seed" + std::to_string(seed) + "-" +
+                             std::to_string(::getpid()) + ".session"))
+                               .string();
+  desktop::SessionRecorder recorder;
+  std::string unwritten;
+  const bool kept = recorder.writeTo(path, unwritten);
+  desktop::Session head;
+  head.seed = harnessFor(script).seed;
+  head.frameSize = kFrameSize;
+  head.scene = script.scene;
+  head.settings["assets"] = engine::FileUtils::getInstance()->getAssetRoot();
+  recorder.begin(head);
+  desktop::GameInput input(&recorder);
   harness.setInputRoute({[&](engine::TouchPhase phase, const std::vector<engine::Touch*>& touches) {
                            input.touches(phase, touches);
                          },
@@ -348,22 +365,18 @@ ScriptRun playDisturbedThenAgain(const PlayScript& script, uint32_t seed) {
     playAgain(harness, script, run, "after Replay", &replay);
   if (run.reachedEnd)
     playAgain(harness, script, run, "after a new entry from level selection", &enterAgain);
-  if (run.reachedEnd) return run;
-
-  session.endFrame = engine::Director::getInstance()->getTotalFrames();
-  const std::string path =
-      (std::filesystem::temp_directory_path() /
-       ("brindlemoor-" + script.scene + "-seed" + std::to_string(seed) + ".session"))
-          .string();
-  run.failure = report(run);
-  if (desktop::writeSessionFile(path, session)) {
-    char command[512];
-    std::snprintf(command, sizeof command,
-                  "\nthe session: %s\nreplay it: build/default/desktop/brindlemoor_desktop "
-                  "--replay %s --frame-size %.0fx%.0f --writable_path=$(mktemp -d)",
-                  path.c_str(), path.c_str(), kFrameSize.width, kFrameSize.height);
-    run.failure += command;
+  recorder.finish(engine::Director::getInstance()->getTotalFrames());
+  if (run.reachedEnd) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return run;
   }
+  run.failure = report(run);
+  run.failure += kept ? "\nthe session: " + path +
+                            "\nreplay it: build/default/desktop/brindlemoor_desktop --headless "
+                            "--replay " +
+                            path + " --writable_path=$(mktemp -d)"
+                      : "\nthe session could not be kept: " + unwritten;
   return run;
 }
 
