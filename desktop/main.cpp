@@ -78,8 +78,11 @@ int main(int argc, char** argv) {
     }
   }
   if (options.jvm) {
-    if (options.jvmClassPath.empty()) options.jvmClassPath = BRINDLEMOOR_HOST_CLASS_PATH;
-    if (options.modulePath.empty()) options.modulePath = BRINDLEMOOR_MODULE_PATH;
+    if (options.jvmClassPath.empty())
+      options.jvmClassPath =
+          desktop::installedOrBuilt("../share/brindlemoor", BRINDLEMOOR_HOST_CLASS_PATH);
+    if (options.modulePath.empty())
+      options.modulePath = desktop::installedOrBuilt("../lib", BRINDLEMOOR_MODULE_PATH);
     return desktop::runInJavaVM(arguments, options);
   }
   if (!desktop::applySettings(arguments, options)) {

@@ -23,8 +23,7 @@ std::vector<std::string> ownLines(const std::string& output) {
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     const bool logLine = line.size() > 2 && line[1] == '/' && std::isupper(line[0]);
-    const bool audioLibrary = line.rfind("ALSA", 0) == 0;
-    if (!logLine && !audioLibrary) lines.push_back(line);
+    if (!logLine) lines.push_back(line);
   }
   return lines;
 }
@@ -144,6 +143,23 @@ TEST_F(LauncherProgramTest, FindsTheShippedFilesFromAnyFolder) {
     EXPECT_NE(run.output.find(c.assetsLine + "\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("file not found"), std::string::npos) << run.output;
   }
+}
+
+// A sound device that cannot be opened is one line of ours; the sound
+// library's own complaints stay out of the output.
+TEST_F(LauncherProgramTest, ASoundDeviceThatCannotOpenIsOneLine) {
+  const LauncherRun run =
+      runHeadless({"--scene", "Level1", "--seconds", "2", "--screenshot", file("shot.png")},
+                  {{}, {"SDL_AUDIODRIVER=alsa", "AUDIODEV=brindlemoor-no-such-device"}});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> aboutSound;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("ALSA") != std::string::npos || line.find("audio") != std::string::npos)
+      aboutSound.push_back(line);
+  ASSERT_EQ(aboutSound.size(), 1u) << run.output;
+  EXPECT_EQ(aboutSound[0].rfind("W/audio: cannot open the audio device (", 0), 0u) << aboutSound[0];
+  EXPECT_NE(aboutSound[0].find("); sound stays silent"), std::string::npos) << aboutSound[0];
 }
 
 TEST_F(LauncherProgramTest, AFolderForTheSettingsThatCannotBeUsedIsSaidOnce) {
