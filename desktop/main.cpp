@@ -7,6 +7,7 @@
 #include "desktop/game_run.h"
 #include "desktop/game_start.h"
 #include "desktop/launch_options.h"
+#include "desktop/replay_check.h"
 #include "desktop/session_record.h"
 #include "desktop/shipped_files.h"
 #include "desktop/showcase_scene.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
   if (!options.error.empty()) return failWith(options.error);
   if (options.help) {
     std::fputs(desktop::usageText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("brindlemoor_desktop build %s\n", desktop::buildId().c_str());
     return 0;
   }
   const std::vector<play::CatalogScene> catalog = play::sceneCatalog();
