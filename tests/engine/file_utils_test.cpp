@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,23 @@ TEST_F(FileUtilsTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
   }
   EXPECT_EQ(testing::readBytes(dir_.file("occupied/keep.txt")), "keep");
   EXPECT_EQ(dir_.entries(), std::vector<std::string>{"occupied"}) << "no temporary left behind";
+}
+
+TEST_F(FileUtilsTest, OnlyAnAtomicWritesTemporaryFilesCountAsInterrupted) {
+  const char* leftovers[] = {"Image_Save.png.tmp-a1B2c3", "settings.plist.tmp-ZZZZZZ",
+                             "Phase4_Image_Save_value.png.tmp-000000"};
+  const char* kept[] = {"Image_Save.png",   "notes.tmp-a1B2c", "notes.tmp-a1B2c3d",
+                        "a.tmp-a1B2c3.png", ".tmp-a1B2c3",     "odd.tmp-a1B2.3"};
+  for (const char* name : leftovers) dir_.write(name, "half");
+  for (const char* name : kept) dir_.write(name, "whole");
+  std::filesystem::create_directories(dir_.file("folder.tmp-a1B2c3"));
+  LogCapture logs;
+  FileUtils::removeInterruptedWrites(dir_.path());
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("folder.tmp-a1B2c3");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir_.entries(), expected);
+  EXPECT_EQ(logs.count(log::Level::Info, "FileUtils"), std::size(leftovers)) << "one line each";
 }
 
 TEST(AppConfigTest, ArgumentsBeatTheEnvironmentWhichBeatsTheFallback) {
