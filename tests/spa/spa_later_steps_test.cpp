@@ -93,11 +93,7 @@ class SpaTowelPickTest : public SpaTest, public ::testing::WithParamInterface<To
 
 TEST_P(SpaTowelPickTest, ATowelPickedBetweenTheWashsTwoReturnsStaysInHand) {
   const TowelPick& pick = GetParam();
-  unlock();
-  goToPage(4);
-  layCucumbers();
-  pressIcon(kCucumberShower);
-  move(kShowerOverCucumbers);
+  washOffLaidCucumbers();
   ASSERT_EQ(st().cucumberWashDone, 1);
   h.runFor(pick.after - kFrame);
   press(spa->icon(kFourthTowel)->getPosition(), 1);
@@ -125,11 +121,7 @@ INSTANTIATE_TEST_SUITE_P(AroundTheTimers, SpaTowelPickTest,
 // The cucumbers' return, 0.5 s after the wash's last move, frees the hand
 // that washed; a tool picked on the next page since then is not its to end.
 TEST_F(SpaTest, TheCucumbersReturnLeavesALaterPickInHand) {
-  unlock();
-  goToPage(4);
-  layCucumbers();
-  pressIcon(kCucumberShower);
-  move(kShowerOverCucumbers);
+  washOffLaidCucumbers();
   ASSERT_EQ(st().cucumberWashDone, 1);
   release();
   tap(kNextArrow);
