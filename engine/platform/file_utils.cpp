@@ -35,6 +35,14 @@ bool isTemporaryOfAtomicWrite(const std::string& name) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// What open(2) would give a new file: 0666 less the process's umask (read
+// once; umask can only be read by setting it).
+const mode_t kNewFileMode = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}();
+
 std::unique_ptr<FileUtils>& instanceSlot() {
   static std::unique_ptr<FileUtils> instance;
   return instance;
@@ -232,7 +240,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     return false;
   }
   int code = 0;
-  if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) code = errno;
+  // mkostemp makes the file 0600; the file it becomes gets what any new file
+  // of the user's gets.
+  if (::fchmod(fd, kNewFileMode) != 0) code = errno;
+  if (code == 0 && (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0)) code = errno;
   if (::close(fd) != 0 && code == 0) code = errno;
   if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) code = errno;
   if (code != 0) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +149,17 @@ TEST_F(FileUtilsTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
   }
   EXPECT_EQ(testing::readBytes(dir_.file("occupied/keep.txt")), "keep");
   EXPECT_EQ(dir_.entries(), std::vector<std::string>{"occupied"}) << "no temporary left behind";
+}
+
+// A written file gets what any new file of the user's gets, as a shell's
+// redirection would make it, not the temporary file's private 0600.
+TEST_F(FileUtilsTest, AWrittenFileTakesItsPermissionsFromTheUmask) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(FileUtils::writeFileAtomically(dir_.file("shot.png"), "x"));
+  struct stat written {};
+  ASSERT_EQ(::stat(dir_.file("shot.png").c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(FileUtilsTest, OnlyAnAtomicWritesTemporaryFilesCountAsInterrupted) {
