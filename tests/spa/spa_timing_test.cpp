@@ -44,5 +44,33 @@ TEST_F(SpaTest, TheSceneHoldsTheLevelsCounts) {
   EXPECT_EQ(spa->maskTexture()->getTag(), 1) << "the snapshot is stale at set-up";
 }
 
+// The shower washes the cucumbers off only with its probe above y 500 and
+// strictly between x 350 and 400: the edges themselves are outside.
+struct ZoneProbe {
+  Vec2 at;
+  bool washes;
+};
+class SpaCucumberZone : public SpaTest, public ::testing::WithParamInterface<ZoneProbe> {};
+
+TEST_P(SpaCucumberZone, TheShowerWashesOnlyStrictlyInside) {
+  const ZoneProbe& p = GetParam();
+  unlock();
+  goToPage(4);
+  layCucumbers();
+  pressIcon(kCucumberShower);
+  move(p.at - kShowerProbeOffset);
+  if (!p.washes) {
+    ASSERT_EQ(spa->showerProbe()->getPosition(), p.at) << "the probe lands on the edge itself";
+  }
+  EXPECT_EQ(st().cucumberWashDone, p.washes ? 1 : 0);
+  release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpaCucumberZone,
+    ::testing::Values(ZoneProbe{{375, 500}, false}, ZoneProbe{{375, 501}, true},
+                      ZoneProbe{{350, 600}, false}, ZoneProbe{{351, 600}, true},
+                      ZoneProbe{{400, 600}, false}, ZoneProbe{{399, 600}, true}));
+
 }  // namespace
 }  // namespace spa_test
