@@ -72,5 +72,54 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneProbe{{350, 600}, false}, ZoneProbe{{351, 600}, true},
                       ZoneProbe{{400, 600}, false}, ZoneProbe{{399, 600}, true}));
 
+// While the well-done popup is up, a touch on a tool picks nothing.
+TEST_F(SpaTest, TouchesWhileThePopupIsUpPickNothing) {
+  unlock();
+  popup_open = true;
+  pressIcon(kFirstShower);
+  EXPECT_EQ(st().currentTool, 0);
+  release();
+  popup_open = false;
+  pressIcon(kFirstShower);
+  EXPECT_EQ(st().currentTool, kFirstShower);
+  release();
+}
+
+// A shower moved to the upper right (its tool at y 850 or higher and x above
+// 500) shows the drops at once; one let go above y 400 shows them too.
+struct ShowerEdge {
+  const char* what;
+  Vec2 at;     // where the tool is moved, or the touch let go
+  bool moved;  // the tool's place, else the touch's at the release
+  bool shows;
+};
+class SpaShowerEdges : public SpaTest, public ::testing::WithParamInterface<ShowerEdge> {};
+
+TEST_P(SpaShowerEdges, TheDropsShowOnlyPastTheEdge) {
+  const ShowerEdge& e = GetParam();
+  SCOPED_TRACE(e.what);
+  unlock();
+  pressIcon(kFirstShower);
+  move({300, 300});
+  if (e.moved) {
+    const Vec2 grip = spa->tool(kFirstShower)->getPosition() - st().touchPoint;
+    move(e.at - grip);
+    ASSERT_EQ(spa->tool(kFirstShower)->getPosition(), e.at) << "the tool stands on the edge";
+    EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
+    return;
+  }
+  move(e.at);
+  ASSERT_EQ(st().touchPoint, e.at) << "the touch is on the edge";
+  release();
+  EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpaShowerEdges,
+    ::testing::Values(ShowerEdge{"at y 850, right of x 500", {501, 850}, true, true},
+                      ShowerEdge{"at x 500 itself", {500, 900}, true, false},
+                      ShowerEdge{"let go at y 400 itself", {300, 400}, false, false},
+                      ShowerEdge{"let go above y 400", {300, 410}, false, true}));
+
 }  // namespace
 }  // namespace spa_test
