@@ -2,6 +2,10 @@
 // drops, coverage dots, masks and pages, each one short of its number and at it.
 #include <string>
 
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "spa_test_support.h"
 
@@ -43,6 +47,92 @@ TEST_F(SpaTest, TheSceneHoldsTheLevelsCounts) {
   EXPECT_EQ(NextPrevCount, 0) << "the level screen's page for level 2";
   EXPECT_EQ(spa->maskTexture()->getTag(), 1) << "the snapshot is stale at set-up";
 }
+
+// Set-up's clocks, read off frame by frame: the opening voice at 1 s, the
+// first icons grown 0.2 s after their 1 s wait, input back 1.67 s after the
+// voice, and the eyes open 2 s and shut 0.3 s, round after round.
+TEST_F(SpaTest, SetUpKeepsItsTimes) {
+  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  int voiceAt = -1, grownAt = -1, inputAt = -1;
+  std::vector<int> shuts, opens;
+  bool shut = spa->heroinePart(kShutEyes)->getOpacity() == 255;
+  for (int frame = 1; frame <= 60 * 8; ++frame) {
+    h.step();
+    if (voiceAt < 0 && h.played(kOpeningVoice)) voiceAt = frame;
+    if (grownAt < 0 && spa->icon(1)->getScale() == 1) grownAt = frame;
+    if (inputAt < 0 && dispatcher->isEnabled()) inputAt = frame;
+    const bool nowShut = spa->heroinePart(kShutEyes)->getOpacity() == 255;
+    if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
+    shut = nowShut;
+  }
+  EXPECT_NEAR(voiceAt, 60, 2);
+  EXPECT_NEAR(grownAt, 72, 2);
+  EXPECT_NEAR(inputAt, 60 + 100, 2);
+  ASSERT_GE(shuts.size(), 2u);
+  ASSERT_GE(opens.size(), 2u);
+  EXPECT_NEAR(shuts[1] - shuts[0], 138, 1) << "a round of 2.3 s";
+  const int firstOpenAfterShut = opens[0] > shuts[0] ? opens[0] : opens[1];
+  EXPECT_NEAR(firstOpenAfterShut - shuts[0], 18, 1) << "shut for 0.3 s";
+}
+
+// A timed thing started by `start`, probed two frames before and after the
+// level's number of seconds.
+struct SpaEdge {
+  const char* what;
+  float seconds;
+  void (*start)(class SpaTimedEdge&);
+  bool (*over)(class SpaTimedEdge&);
+};
+class SpaTimedEdge : public SpaTest,
+                     public ::testing::WithParamInterface<std::tuple<SpaEdge, int>> {
+ public:
+  using SpaTest::goToPage;
+  using SpaTest::h;
+  using SpaTest::move;
+  using SpaTest::pressIcon;
+  using SpaTest::release;
+  using SpaTest::spa;
+  using SpaTest::st;
+  using SpaTest::tap;
+};
+
+const SpaEdge kSpaEdges[] = {
+    {"a tool glides home 0.5 s after its release", 0.5f,
+     [](SpaTimedEdge& t) {
+       t.pressIcon(kFirstBrush);
+       t.move({300, 300});
+       t.release();
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstBrush)->getNumberOfRunningActions() == 0; }},
+    {"the fourth towel unlocks 0.8 s after the cucumber shower is let go high", 0.8f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.h.runFor(1);
+       t.pressIcon(kCucumberShower);
+       t.move({300, 450});
+       t.release();
+     },
+     [](SpaTimedEdge& t) { return t.spa->icon(kFourthTowel)->getOpacity() == kUsable; }},
+    {"an arrow takes taps again after its 0.2 s pulse there and back", 0.4f,
+     [](SpaTimedEdge& t) { t.tap(kNextArrow); },
+     [](SpaTimedEdge& t) {
+       t.tap(kNextArrow);
+       return t.st().page == 3;
+     }},
+};
+
+TEST_P(SpaTimedEdge, EndsOnItsFrame) {
+  const auto& [edge, side] = GetParam();
+  SCOPED_TRACE(edge.what);
+  unlock();
+  edge.start(*this);
+  h.step(static_cast<int>(edge.seconds * 60 + 0.5f) + 2 * side - 1);
+  EXPECT_EQ(edge.over(*this), side > 0) << (side > 0 ? "two frames after" : "two frames before");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SpaTimedEdge,
+                         ::testing::Combine(::testing::ValuesIn(kSpaEdges),
+                                            ::testing::Values(-1, 1)));
 
 // The shower washes the cucumbers off only with its probe above y 500 and
 // strictly between x 350 and 400: the edges themselves are outside.
