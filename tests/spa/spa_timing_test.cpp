@@ -88,6 +88,7 @@ class SpaTimedEdge : public SpaTest,
  public:
   using SpaTest::goToPage;
   using SpaTest::h;
+  using SpaTest::layCucumbers;
   using SpaTest::move;
   using SpaTest::pressIcon;
   using SpaTest::release;
@@ -113,6 +114,15 @@ const SpaEdge kSpaEdges[] = {
        t.release();
      },
      [](SpaTimedEdge& t) { return t.spa->icon(kFourthTowel)->getOpacity() == kUsable; }},
+    {"the cucumbers' burst sounds 0.1 s after the wash", 0.1f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.h.clearRecords();
+       t.move(Vec2{375, 600} - kShowerProbeOffset);
+     },
+     [](SpaTimedEdge& t) { return t.h.played("PARTICLE 1.mp3"); }},
     {"an arrow takes taps again after its 0.2 s pulse there and back", 0.4f,
      [](SpaTimedEdge& t) { t.tap(kNextArrow); },
      [](SpaTimedEdge& t) {
