@@ -7,6 +7,7 @@
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
+#include "shell/level_screen.h"
 #include "spa_test_support.h"
 
 namespace spa_test {
@@ -123,6 +124,31 @@ const SpaEdge kSpaEdges[] = {
        t.move(Vec2{375, 600} - kShowerProbeOffset);
      },
      [](SpaTimedEdge& t) { return t.h.played("PARTICLE 1.mp3"); }},
+    {"a cucumber lies on its eye 0.2 s after it is laid", 0.2f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.pressIcon(kFirstCucumber);
+       t.move(kCucumberOnLeftEye);
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getPosition() == kLeftEye.rest; }},
+    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.move(Vec2{375, 600} - kShowerProbeOffset);
+     },
+     [](SpaTimedEdge& t) { return t.spa->icon(kFirstCucumber)->getScale() == 1; }},
+    {"a plucked hair jumps for 0.5 s and falls for 1 s", 1.5f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(5);
+       t.pressIcon(kTweezers);
+       t.move(kHairPoints[0] + Vec2(48, -40));
+     },
+     [](SpaTimedEdge& t) { return t.spa->hair(1)->getNumberOfRunningActions() == 0; }},
+    {"the level button leaves after 0.5 s and a 0.1 s fade", 0.6f,
+     [](SpaTimedEdge& t) { t.tap(t.spa->levelButton()->getPosition()); },
+     [](SpaTimedEdge& t) { return t.h.sceneHolds<Level_screen>(); }},
     {"an arrow takes taps again after its 0.2 s pulse there and back", 0.4f,
      [](SpaTimedEdge& t) { t.tap(kNextArrow); },
      [](SpaTimedEdge& t) {
