@@ -26,13 +26,18 @@ struct LaunchOptions {
   std::string jvmClassPath;  // --jvm-classpath PATHS: the host's classes; empty: the built jar
   std::string modulePath;    // --module PATH: the module library the VM loads; empty: the built one
   bool help = false;
-  std::string error;  // set when the command line is not understood
+  bool version = false;  // --version: the build id, as recordings name it
+  std::string error;     // set when the command line is not understood
 };
 
 // Reads the launcher's options and checks every "--key=value" setting's key
 // (the values go to the app configuration later).
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
-const char* usageText();
+// The help text, made from the options' declarations.
+std::string usageText();
+// The one of `names` that `typed` was most likely meant to be: at most two
+// edits away, letters' case aside; empty when none is that near.
+std::string closest(const std::string& typed, const std::vector<std::string>& names);
 // The one line shown under an error.
 constexpr const char* kUsageHint = "see brindlemoor_desktop --help";
 

@@ -117,6 +117,7 @@ void SpaView::Remove_Cucumber() {
     reorderChild(cucumber, 28);
   }
   // Every move in the zone pushes the return back.
+  state_.cucumberHold = state_.holds;
   scheduleOnce([this](float) { CucumberDelay(); }, kCucumberDelaySeconds, "CucumberDelay");
   state_.leftCucumberPlaced = 0;
   state_.rightCucumberPlaced = 0;
@@ -131,6 +132,8 @@ void SpaView::CucumberDelay() {
     tool(n)->setScale(0);
     icon(n)->setScale(1);
   }
+  // The hand that washed is freed; a tool picked since is the player's.
+  if (state_.holds != state_.cucumberHold) return;
   Sprite* shower = tool(kCucumberShower);
   Sprite* home = icon(kCucumberShower);
   shower->runAction(engine::Sequence::create(

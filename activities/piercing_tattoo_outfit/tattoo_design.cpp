@@ -110,6 +110,9 @@ void TattooScene::designTool(Vec2 point) {
   if (!touches(icon, point) || icon->getOpacity() != kUsable || !icon->isVisible()) return;
   // The well-done popup is on its way: a picker now would lie under it.
   if (state_.wellDonePending) return;
+  // While the picker is up no lift reaches the scene: a tattoo another finger
+  // drags is let go now, as its lift would have.
+  tattooRelease();
   state_.currentTool = kDesign;
   play_vocal();
   TapSound();

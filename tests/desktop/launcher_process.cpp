@@ -98,9 +98,13 @@ bool LauncherProcess::waitFor(const std::string& text, double seconds) {
 }
 
 LauncherRun LauncherProcess::finish(bool askToClose) {
+  return finishWith(askToClose ? SIGTERM : 0);
+}
+
+LauncherRun LauncherProcess::finishWith(int signal) {
   LauncherRun run;
   if (pid_ <= 0) return run;
-  if (askToClose) ::kill(pid_, SIGTERM);
+  if (signal != 0) ::kill(pid_, signal);
   while (readSome(-1)) {
   }
   int status = 0;

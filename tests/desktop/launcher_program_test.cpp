@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,7 +72,9 @@ TEST_F(LauncherProgramTest, ListsTheCatalogAndStartsWhereItIsTold) {
   const Case cases[] = {
       {{}, "scene SplashScreen"},
       {{"--scene", "Level_screen"}, "scene Level_screen"},
-      {{"--level", "1"}, "scene HairDayView"},
+      {{"--level", "1"}, "scene Level1"},
+      {{"--scene", "Level8"}, "scene Level8"},
+      {{"--scene", "Level5_second_view"}, "scene Level5_second_view"},
       {{"--level", "14"}, "scene Email_Popup"},
       {{"--level", "10", "--design", "3"}, "scene HairDesign3"},
   };
@@ -101,8 +104,11 @@ TEST_F(LauncherProgramTest, AMistakeIsOneLineAndAHint) {
       {{"--asset=/art"}, "unknown setting: --asset (settings: assets, writable_path"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--scene", "Nowhere"}, "no scene Nowhere; the scenes: FromLaunch SplashScreen"},
+      {{"--scene", "level1"}, "HairDesign10; did you mean Level1?"},
+      {{"--lvel", "3"}, "; did you mean --level?"},
       {{"--assets", "/nonexistent/art"}, "the asset folder /nonexistent/art does not exist"},
-      {{"--replay", file("broken-session.txt")}, "the session has no 'end FRAME' line"},
+      {{"--replay", file("broken-session.txt")},
+       "broken-session.txt: line 1 is not a session line: 12 touch began 0 1 2"},
       {{"--replay", file("missing.txt")}, "cannot read"},
   };
   for (const Case& c : cases) {
@@ -162,21 +168,100 @@ TEST_F(LauncherProgramTest, ASoundDeviceThatCannotOpenIsOneLine) {
   EXPECT_NE(aboutSound[0].find("); sound stays silent"), std::string::npos) << aboutSound[0];
 }
 
+// What a run would write at its end is checked at its start: one line, and
+// nothing is played.
+TEST_F(LauncherProgramTest, AnOutputThatCannotBeWrittenStopsTheRunAtOnce) {
+  fs::create_directories(folder_ / "a-folder.png");
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--record", "/proc/nope/x.session", "--screenshot", file("shot.png")},
+       "--record /proc/nope/x.session cannot be written: "},
+      {{"--screenshot", "/proc/nope.png"}, "--screenshot /proc/nope.png cannot be written: "},
+      {{"--screenshot", file("a-folder.png")},
+       "--screenshot " + file("a-folder.png") + " cannot be written: it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scene", "Main_Screen", "--seconds", "0.2"});
+    const LauncherRun run = runHeadless(args);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::string> lines = ownLines(run.output);
+    ASSERT_FALSE(lines.empty()) << run.output;
+    EXPECT_EQ(lines.back().rfind(c.line, 0), 0u) << lines.back();
+    EXPECT_EQ(run.output.find("scene Main_Screen"), std::string::npos) << "nothing is played";
+  }
+}
+
+// How many lines a file holds now.
+size_t linesIn(const std::string& path) {
+  std::ifstream in(path);
+  size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+// A recording is written as it goes: a run killed mid-way (as a crash ends
+// it) leaves a session that plays to its last frame, and still matches.
+TEST_F(LauncherProgramTest, AKilledRecordingKeepsWhatWasPlayed) {
+  const std::string session = file("killed.session");
+  LauncherProcess recording({"--headless", "--frame-size", "48x64", "--scene", "Main_Screen",
+                             "--seconds", "3600", "--record", session,
+                             "--writable_path=" + file("data")});
+  // The head and two checksums, a second of play each.
+  for (int wait = 0; wait < 600 && linesIn(session) < 3; ++wait) ::usleep(50 * 1000);
+  recording.finishWith(SIGKILL);
+  ASSERT_GE(linesIn(session), 3u);
+  std::ifstream in(session);
+  std::string head;
+  std::getline(in, head);
+  EXPECT_NE(head.find(R"("frame_size":[48,64])"), std::string::npos) << head;
+  EXPECT_NE(head.find(R"("scene":"Main_Screen")"), std::string::npos) << head;
+
+  const LauncherRun replay = runHeadless({"--replay", session, "--screenshot", file("shot.png")});
+  EXPECT_EQ(replay.exitCode, 0) << replay.output;
+  const size_t cut =
+      replay.output.find("replay: the recording was cut short; it plays to its last frame, ");
+  EXPECT_NE(cut, std::string::npos) << replay.output;
+  EXPECT_NE(replay.output.find("replay matches: "), std::string::npos) << replay.output;
+  EXPECT_EQ(readShot(file("shot.png")).width, 48);
+}
+
+// Ctrl-C ends a headless run as its last frame would: screenshot and all.
+TEST_F(LauncherProgramTest, AHeadlessRunStopsWhenAskedTo) {
+  LauncherProcess run({"--headless", "--frame-size", "48x64", "--scene", "Level1", "--seconds",
+                       "3600", "--screenshot", file("shot.png"),
+                       "--writable_path=" + file("data")});
+  ASSERT_TRUE(run.waitFor("t=10 of 3600 s played", 120)) << run.output();
+  const LauncherRun stopped = run.finishWith(SIGINT);
+  EXPECT_EQ(stopped.exitCode, 0) << stopped.output;
+  EXPECT_NE(stopped.output.find("asked to stop at t="), std::string::npos) << stopped.output;
+  EXPECT_EQ(readShot(file("shot.png")).width, 48);
+}
+
 TEST_F(LauncherProgramTest, AFolderForTheSettingsThatCannotBeUsedIsSaidOnce) {
   std::ofstream(file("a-file")) << "not a folder";
   const std::string missingTop = "/nonexistent-" + std::to_string(::getpid());
   const std::string cases[] = {file("a-file") + "/settings", missingTop + "/w"};
+  // The throw-away folder that stands in is made here, and must be gone after.
+  fs::create_directories(folder_ / "tmp");
+  const LaunchPlace place{{}, {"TMPDIR=" + file("tmp")}};
   for (const std::string& folder : cases) {
     SCOPED_TRACE(folder);
     const LauncherRun run =
         runLauncher({"--headless", "--frame-size", "48x64", "--seconds", "0.5", "--screenshot",
-                     file("shot.png"), "--writable_path=" + folder, "--scene", "Main_Screen"});
+                     file("shot.png"), "--writable_path=" + folder, "--scene", "Main_Screen"},
+                    place);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string said = "the writable folder " + folder + " cannot be used";
     const size_t first = run.output.find(said);
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("settings will not be kept\n", first), std::string::npos);
     EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << "said once\n" << run.output;
+    EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "the throw-away folder is removed at exit";
   }
   EXPECT_FALSE(fs::exists(missingTop)) << "no folder is made at the top of the file system";
   const LauncherRun made =

@@ -289,6 +289,21 @@ TEST_F(HairSalonSteps, ALiftLostInATouchPauseLeavesNothingHeld) {
   }
 }
 
+// A touch the system cancels ends as a lift does: the tool goes home.
+TEST_F(HairSalonSteps, ACancelledTouchSendsTheToolHome) {
+  waitForEntry();
+  h().press(iconPoint(kConditioner));
+  moveAt({400, 700});
+  ASSERT_EQ(state().activeTool, kConditioner);
+  h().cancel();
+  EXPECT_EQ(state().activeTool, 0);
+  EXPECT_TRUE(salon().homeButton()->isVisible());
+  h().runFor(0.5f);
+  h().press(iconPoint(kShower));
+  EXPECT_EQ(state().activeTool, kShower) << "the next touch picks afresh";
+  release();
+}
+
 TEST_F(HairSalonSteps, TouchesWaitForTheToolsAndPromptsNeverOverlap) {
   h().runFor(3.0f);
   h().tap(iconPoint(kConditioner));

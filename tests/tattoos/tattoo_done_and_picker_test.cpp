@@ -40,6 +40,36 @@ TEST_P(TattooDonePickerTest, ThePopupClosesAPickerStillOpen) {
   EXPECT_TRUE(popup_open);
 }
 
+// While the picker is up the scene hears no lift, so a finger already
+// dragging a tattoo when another opens the picker would leave it grabbed for
+// the next touch: opening the picker lets go of it as the lift would.
+TEST_P(TattooDonePickerTest, OpeningThePickerLetsGoOfADraggedTattoo) {
+  readyForDesign();
+  openPicker();
+  chooseDesign(kButterflyButton, kThumbnails[1]);
+  tap(tattoo::kColourSpots[0]);
+  tap(c().colourDoneButton);
+  h.runFor(1.5f);
+  Sprite* tattoo = n().tattooSprite;
+  press(tattoo::kTattooStart);
+  ASSERT_TRUE(st().tattooGrabbed);
+  move(tattoo::kTattooStart + Vec2(20, 20));
+  EXPECT_FALSE(n().levelButton->isVisible());
+  h.tap(screen(toolHome(kDesign)), 1);
+  ASSERT_NE(picker(), nullptr);
+  EXPECT_FALSE(st().tattooGrabbed);
+  EXPECT_TRUE(n().levelButton->isVisible());
+  release();  // not heard
+  chooseDesign(kButterflyButton, kThumbnails[2]);
+  h.runFor(2.5f);  // past the picker's block
+  const Vec2 left = tattoo->getPosition();
+  const Vec2 empty = c().dragArea.origin + Vec2(5, 5);
+  press(empty);
+  move(empty + Vec2(30, 30));
+  release();
+  EXPECT_EQ(tattoo->getPosition(), left) << "the first drag after, beside it, moves nothing";
+}
+
 // However the tattoo scene goes, the next visit takes touches.
 TEST_P(TattooDonePickerTest, TheNextVisitTakesTouches) {
   struct Leaving {
