@@ -1,0 +1,89 @@
+// The piercing scenes' own numbers, written out per scene rather than read
+// from the scene's settings: the gun's firing distance on both sides, the
+// gun's wait before it goes home, the finish's burst and lock, the counts.
+
+#include <string>
+
+#include "piercing_test_support.h"
+
+namespace piercing_test {
+namespace {
+
+using namespace piercing;
+
+struct SceneNumbers {
+  float firingDistance;
+  float gunHomeDelay;
+  float completionBurstDelay;
+  float completionLock;
+};
+
+const SceneNumbers& numbersOf(const Script& s) {
+  static const SceneNumbers ear{100, 1.5f, 0.3f, 0};
+  static const SceneNumbers nose{65, 1.0f, 0, 2};
+  return &s == &kEar ? ear : nose;
+}
+
+class PiercingTiming : public PiercingTest {
+ protected:
+  const SceneNumbers& n() const { return numbersOf(script()); }
+  // A ring and a stud chosen: the finish comes 0.9 s after the last release.
+  void chooseBoth() {
+    upToTheJewellery();
+    chooseJewellery(2, 3);
+  }
+};
+
+TEST_P(PiercingTiming, TheGunFiresOnlyBeyondItsDistance) {
+  upToThePlacedGun();
+  swipeGun(cfg().gunOrigin + Vec2(n().firingDistance, 0));
+  EXPECT_NE(st().stepDone[kGun], 1) << "at the distance itself";
+  swipeGun(cfg().gunOrigin + Vec2(n().firingDistance + 1, 0));
+  EXPECT_EQ(st().stepDone[kGun], 1) << "a point beyond";
+}
+
+TEST_P(PiercingTiming, TheFiredGunWaitsBeforeItGoesHome) {
+  upToThePlacedGun();
+  swipeGun(script().fireEnd);
+  const Vec2 fired = scene->gun()->getPosition();
+  const int frames = static_cast<int>(n().gunHomeDelay * 60 + 0.5f);
+  h.step(frames - 3);
+  EXPECT_EQ(scene->gun()->getPosition(), fired) << "two frames before the wait ends";
+  h.step(4);
+  EXPECT_NE(scene->gun()->getPosition(), fired) << "two frames after";
+}
+
+TEST_P(PiercingTiming, TheFinishBurstsAndLocksOnTime) {
+  chooseBoth();
+  h.clearRecords();
+  const int burstAt = static_cast<int>((0.9f + n().completionBurstDelay) * 60 + 0.5f);
+  h.step(burstAt - 3);
+  EXPECT_FALSE(h.played("Finish Particle.mp3")) << "two frames before the burst";
+  h.step(4);
+  EXPECT_TRUE(h.played("Finish Particle.mp3")) << "two frames after";
+  if (n().completionLock > 0) {
+    const int unlockAt = static_cast<int>((0.9f + n().completionLock) * 60 + 0.5f);
+    h.step(unlockAt - burstAt - 3);
+    EXPECT_GT(scene->background()->getNumberOfRunningActions(), 0u) << "still locked";
+    h.step(4);
+    EXPECT_EQ(scene->background()->getNumberOfRunningActions(), 0u) << "the lock is over";
+  }
+}
+
+TEST_P(PiercingTiming, PanelsHoldFiveToolsAndSixOfEachJewel) {
+  int buttons = 0;
+  for (engine::Node* child : scene->toolPanel()->getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && shows(sprite, kPanelButtonFile)) ++buttons;
+  }
+  EXPECT_EQ(buttons, 5);
+  int jewels = 0;
+  for (engine::Node* child : scene->jewelleryPanel()->getChildren())
+    if (child != scene->ringTab() && child != scene->studTab()) ++jewels;
+  EXPECT_EQ(jewels, 6 + 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScenes, PiercingTiming, ::testing::Values(&kEar, &kNose), scriptName);
+
+}  // namespace
+}  // namespace piercing_test
