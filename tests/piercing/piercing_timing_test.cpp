@@ -83,6 +83,50 @@ TEST_P(PiercingTiming, PanelsHoldFiveToolsAndSixOfEachJewel) {
   EXPECT_EQ(jewels, 6 + 6);
 }
 
+// Set-up's clocks, read off frame by frame: the opening voice after 1 s, the
+// input lock of 6.5 s, then an accepted touch's cool-down of 1.5 s.
+TEST_P(PiercingTiming, SetUpAndTheCoolDownKeepTheirTimes) {
+  int voiceAt = -1, unlockedAt = -1;
+  for (int frame = 1; frame <= 60 * 7 && unlockedAt < 0; ++frame) {
+    h.step();
+    if (voiceAt < 0 && h.played(cfg().openingVoice)) voiceAt = frame;
+    if (scene->background()->getNumberOfRunningActions() == 0) unlockedAt = frame;
+  }
+  EXPECT_NEAR(voiceAt, 60, 2);
+  EXPECT_NEAR(unlockedAt, 390, 2);
+  ASSERT_TRUE(claims(kEmptySpot));
+  int cooledAt = -1;
+  for (int frame = 1; frame <= 120 && cooledAt < 0; ++frame) {
+    h.step();
+    if (scene->background()->getNumberOfRunningActions() == 0) cooledAt = frame;
+  }
+  EXPECT_NEAR(cooledAt, 90, 2);
+}
+
+// Thirty rubs of the soaked cotton, fifty wipes that take 5 off the blood's
+// opacity each: one short of each count and at it.
+TEST_P(PiercingTiming, RubsAndWipesCountToTheirNumbers) {
+  mark();
+  h.runFor(2.5f);
+  dip();
+  rub(29);
+  EXPECT_NE(st().stepDone[kCotton], 1) << "29 rubs";
+  waitForInput();
+  press(kCottonResting);
+  move(script().rubFinger);
+  release();
+  EXPECT_EQ(st().stepDone[kCotton], 1) << "30 rubs";
+  h.runFor(1);
+  placeGun();
+  swipeGun(script().fireEnd);
+  h.runFor(1.6f);
+  wipeBlood(49);
+  EXPECT_NE(st().stepDone[kWipe], 1) << "49 wipes";
+  EXPECT_EQ(scene->blood()->getOpacity(), 255 - 49 * 5);
+  wipeBlood(1);
+  EXPECT_EQ(st().stepDone[kWipe], 1) << "50 wipes";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScenes, PiercingTiming, ::testing::Values(&kEar, &kNose), scriptName);
 
 }  // namespace
