@@ -3,6 +3,7 @@
 // gun's wait before it goes home, the finish's burst and lock, the counts.
 
 #include <string>
+#include <vector>
 
 #include "piercing_test_support.h"
 
@@ -128,6 +129,32 @@ TEST_P(PiercingTiming, RubsAndWipesCountToTheirNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScenes, PiercingTiming, ::testing::Values(&kEar, &kNose), scriptName);
+
+// The nose's heroine turns sad 9.5 s after set-up, and blinks: eyes shut
+// 0.25 s, open 3 s, round after round.
+class NoseTiming : public PiercingTest {};
+
+TEST_P(NoseTiming, HerSadFaceAndHerBlinksKeepTheirTimes) {
+  auto* nose = dynamic_cast<NosePiercing*>(scene);
+  ASSERT_NE(nose, nullptr);
+  int sadAt = -1;
+  std::vector<int> shuts, opens;
+  bool shut = nose->closedEyes()->isVisible();
+  for (int frame = 1; frame <= 60 * 10; ++frame) {
+    h.step();
+    if (sadAt < 0 && shows(nose->lips(), "EyeBrowSpaCharLipsSad.png")) sadAt = frame;
+    const bool nowShut = nose->closedEyes()->isVisible();
+    if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
+    shut = nowShut;
+  }
+  EXPECT_NEAR(sadAt, 570, 2);
+  ASSERT_GE(shuts.size(), 2u);
+  EXPECT_NEAR(shuts[1] - shuts[0], 195, 1) << "a round of 3.25 s";
+  const int openAfter = opens[0] > shuts[0] ? opens[0] : opens[1];
+  EXPECT_NEAR(openAfter - shuts[0], 15, 1) << "shut for 0.25 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Nose, NoseTiming, ::testing::Values(&kNose), scriptName);
 
 }  // namespace
 }  // namespace piercing_test
