@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "piercing_test_support.h"
+#include "shell/level_screen.h"
 
 namespace piercing_test {
 namespace {
@@ -126,6 +127,60 @@ TEST_P(PiercingTiming, RubsAndWipesCountToTheirNumbers) {
   EXPECT_EQ(scene->blood()->getOpacity(), 255 - 49 * 5);
   wipeBlood(1);
   EXPECT_EQ(st().stepDone[kWipe], 1) << "50 wipes";
+}
+
+// The rub sound waits 0.5 s before it sounds again.
+TEST_P(PiercingTiming, TheRubSoundWaitsHalfASecond) {
+  mark();
+  h.runFor(2.5f);
+  dip();
+  waitForInput();
+  press(kCottonResting);
+  h.clearRecords();
+  move(script().rubFinger);
+  ASSERT_EQ(timesPlayed(kRubSound), 1);
+  h.step(30 - 3);
+  move(script().rubFinger);
+  EXPECT_EQ(timesPlayed(kRubSound), 1) << "two frames before 0.5 s";
+  h.step(3);
+  move(script().rubFinger);
+  EXPECT_EQ(timesPlayed(kRubSound), 2) << "two frames after";
+  release();
+}
+
+// With every step done, the jewellery icon slides the panels in 0.5 s and
+// sets the ring tab rocking 0.3 s each way; the jewels stand 118 apart.
+TEST_P(PiercingTiming, TheJewelleryPanelSlidesInAndItsTabRocks) {
+  upToThePlacedGun();
+  swipeGun(script().fireEnd);
+  h.runFor(1.6f);
+  wipeBlood(50);
+  h.runFor(0.6f);
+  waitForInput();
+  tap(iconAt(kJewellery));
+  int inAt = -1, leftmostAt = -1;
+  float leftmost = 0;
+  for (int frame = 1; frame <= 60 && inAt < 0; ++frame) {
+    h.step();
+    if (scene->jewelleryPanel()->getPosition() == Vec2(0, 0)) inAt = frame;
+    if (scene->ringTab()->getRotation() < leftmost) {
+      leftmost = scene->ringTab()->getRotation();
+      leftmostAt = frame;
+    }
+  }
+  EXPECT_NEAR(inAt, 30, 2);
+  EXPECT_NEAR(leftmostAt, 18, 2) << "the tab's swing to -20 degrees";
+  EXPECT_FLOAT_EQ(scene->ring(2)->getPositionX() - scene->ring(1)->getPositionX(), 118);
+}
+
+// The level button leaves after its 0.4 s press and a 0.1 s fade.
+TEST_P(PiercingTiming, TheLevelButtonLeavesOnTime) {
+  waitForInput();
+  tap(scene->levelButton()->getPosition());
+  h.step(30 - 3);
+  EXPECT_FALSE(h.sceneHolds<Level_screen>()) << "two frames before 0.5 s";
+  h.step(4);
+  EXPECT_TRUE(h.sceneHolds<Level_screen>()) << "two frames after";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScenes, PiercingTiming, ::testing::Values(&kEar, &kNose), scriptName);
