@@ -10,6 +10,7 @@
 #include "toolkit/image_change.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/sound_helpers.h"
 
 using engine::Sprite;
 using engine::Vec2;

@@ -179,7 +179,6 @@ class SpaView : public engine::Layer {
   void movePimpleTool(engine::Vec2 inCharacter);
 
   // Helpers.
-  static engine::AudioEngine& audio();
   void playVoice(const char* file);
   void toolBurst(engine::Vec2 at);
   bool throttled(float seconds);
