@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/hair_care/hair_paint.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -31,6 +32,11 @@ struct TimedEdge {
   bool (*over)(class HairDayTiming&);
   int probeFrames;
 };
+
+// Test listings name a case by what it times, not by its bytes.
+void PrintTo(const TimedEdge& edge, std::ostream* os) {
+  *os << edge.what;
+}
 
 class HairDayTiming : public HairDayTest,
                       public ::testing::WithParamInterface<std::tuple<TimedEdge, int>> {
@@ -96,6 +102,13 @@ const TimedEdge kEdges[] = {
        return held;
      },
      0},
+    {"brush home after its release", 0.3f,
+     [](HairDayTiming& t) {
+       t.pressAt(kFirstBrushAt);
+       t.moveAt(kFirstBrushAt + Vec2{0, 40});
+       t.h.release();
+     },
+     [](HairDayTiming& t) { return t.view->brush(1)->getPosition() == t.view->getBrushHome(); }, 0},
     {"hand after a brush's return", 0.3f,
      [](HairDayTiming& t) {
        t.pressAt(kFirstBrushAt);
@@ -238,29 +251,29 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   struct Sender {
     const char* what;
     int tag;
-    void (HairDayView::*call)(engine::Ref*);
+    void (*call)(HairDayView&, engine::Ref*);
     bool taken;
   };
+  // Plain functions rather than member pointers: GCC 12's undefined-behaviour
+  // check on a member-pointer call through a fixture member reads a wrong
+  // address and stops the sanitizer build.
+  const auto panel = [](HairDayView& v, engine::Ref* r) { v.PanelMenuAction(r); };
+  const auto colour = [](HairDayView& v, engine::Ref* r) { v.ColorPanelRightMenuAction(r); };
+  const auto glitter = [](HairDayView& v, engine::Ref* r) { v.GlitterPanelMenuAction(r); };
   const Sender senders[] = {
-      {"panel 0", 10, &HairDayView::PanelMenuAction, false},
-      {"panel 5", 15, &HairDayView::PanelMenuAction, false},
-      {"colour 0", 100, &HairDayView::ColorPanelRightMenuAction, false},
-      {"colour 6", 106, &HairDayView::ColorPanelRightMenuAction, false},
-      {"colour 5", 105, &HairDayView::ColorPanelRightMenuAction, true},
-      {"colour 1", 101, &HairDayView::ColorPanelRightMenuAction, true},
-      {"glitter 0", 100, &HairDayView::GlitterPanelMenuAction, false},
-      {"glitter 6", 106, &HairDayView::GlitterPanelMenuAction, false},
-      {"glitter 5", 105, &HairDayView::GlitterPanelMenuAction, true},
-      {"glitter 1", 101, &HairDayView::GlitterPanelMenuAction, true},
-      {"panel 4", 14, &HairDayView::PanelMenuAction, true},
-      {"panel 1", 11, &HairDayView::PanelMenuAction, true},
+      {"panel 0", 10, panel, false},      {"panel 5", 15, panel, false},
+      {"colour 0", 100, colour, false},   {"colour 6", 106, colour, false},
+      {"colour 5", 105, colour, true},    {"colour 1", 101, colour, true},
+      {"glitter 0", 100, glitter, false}, {"glitter 6", 106, glitter, false},
+      {"glitter 5", 105, glitter, true},  {"glitter 1", 101, glitter, true},
+      {"panel 4", 14, panel, true},       {"panel 1", 11, panel, true},
   };
   for (const Sender& s : senders) {
     SCOPED_TRACE(s.what);
     engine::Node* sender = engine::Node::create();
     sender->setTag(s.tag);
     h.clearRecords();
-    (view->*s.call)(sender);
+    s.call(*view, sender);
     EXPECT_EQ(h.played("Other button.mp3"), s.taken);
     if (s.taken) h.runFor(1.05f);  // past the lock it started
   }
@@ -273,6 +286,35 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   view->setCompeletionDot(4);
   EXPECT_EQ(view->getRoundHint()->getPosition(), ring) << "regions are 1 to 3";
   EXPECT_EQ(view->completionDot(0)->getPosition(), firstDot);
+}
+
+// A switch to the glitter panel with no brush held leaves the locks as they were.
+TEST_F(HairDayTest, TheGlitterPanelLocksNothing) {
+  h.tapNode(view->panelButton(3));
+  EXPECT_FALSE(view->state().isReturning);
+  EXPECT_FALSE(view->state().isTouch);
+}
+
+// While the well-done popup is up, the scene claims every touch and does nothing.
+TEST_F(HairDayTest, TouchesWhileThePopupIsUpPickNothingUp) {
+  popup_open = true;
+  pressAt(kFirstBrushAt);
+  EXPECT_FALSE(view->state().isBrushInHand);
+  h.release();
+  popup_open = false;
+  pressAt(kFirstBrushAt);
+  EXPECT_TRUE(view->state().isBrushInHand);
+  h.release();
+}
+
+// The paint helpers take no cover, no points or a stamp with no picture.
+TEST_F(HairDayTest, PaintHelpersRefuseWhatTheyCannotDrawWith) {
+  engine::Sprite* blank = engine::Sprite::create();
+  stampInto(nullptr, *blank, {{1, 1}});
+  stampInto(view->regionTexture(1), *blank, {});
+  stampInto(view->regionTexture(1), *blank, {{1, 1}});
+  flattenCover(nullptr, nullptr);
+  EXPECT_EQ(coverPixel(1, {1, 1}).a, coverPixel(1, {2, 2}).a) << "the cover is as it was";
 }
 
 }  // namespace

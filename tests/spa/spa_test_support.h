@@ -103,6 +103,14 @@ class SpaTest : public ::testing::Test {
     h.runFor(1.2f);
     release();
   }
+  // From the opening to the move that finishes the wash, the shower still held.
+  void washOffLaidCucumbers() {
+    unlock();
+    goToPage(4);
+    layCucumbers();
+    pressIcon(spa::kCucumberShower);
+    move(kShowerOverCucumbers);
+  }
   void pluckHairs() {
     pressIcon(spa::kTweezers);
     for (Vec2 hair : spa::kHairPoints) move(hair + Vec2(48, -40));
