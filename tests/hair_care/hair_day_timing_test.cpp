@@ -283,6 +283,13 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   EXPECT_EQ(view->completionDot(0)->getPosition(), firstDot);
 }
 
+// A switch to the glitter panel with no brush held leaves the locks as they were.
+TEST_F(HairDayTest, TheGlitterPanelLocksNothing) {
+  h.tapNode(view->panelButton(3));
+  EXPECT_FALSE(view->state().isReturning);
+  EXPECT_FALSE(view->state().isTouch);
+}
+
 // While the well-done popup is up, the scene claims every touch and does nothing.
 TEST_F(HairDayTest, TouchesWhileThePopupIsUpPickNothingUp) {
   popup_open = true;
