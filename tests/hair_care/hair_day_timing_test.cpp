@@ -33,6 +33,11 @@ struct TimedEdge {
   int probeFrames;
 };
 
+// Test listings name a case by what it times, not by its bytes.
+void PrintTo(const TimedEdge& edge, std::ostream* os) {
+  *os << edge.what;
+}
+
 class HairDayTiming : public HairDayTest,
                       public ::testing::WithParamInterface<std::tuple<TimedEdge, int>> {
  public:
