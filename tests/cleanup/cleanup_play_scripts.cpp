@@ -19,10 +19,12 @@ Node* cleanupLayer(const Harness& h) {
   if (auto* one = h.find<Phase1_DurteView>()) return one;
   return h.find<second_view>();
 }
-template <int Step>
+// The step numbers grow as the phase goes on (the gargle's aside).
+template <phase1::Step Reached>
 bool phaseOneAt(const Harness& h) {
   auto* one = h.find<Phase1_DurteView>();
-  return h.sceneHolds<second_view>() || (one && one->state().step >= Step);
+  return h.sceneHolds<second_view>() ||
+         (one && static_cast<int>(one->state().step) >= static_cast<int>(Reached));
 }
 template <int Phase2State::*Field, int Value>
 bool phaseTwoAt(const Harness& h) {
