@@ -170,7 +170,54 @@ TEST_P(PiercingTiming, TheJewelleryPanelSlidesInAndItsTabRocks) {
   }
   EXPECT_NEAR(inAt, 30, 2);
   EXPECT_NEAR(leftmostAt, 18, 2) << "the tab's swing to -20 degrees";
+  h.clearRecords();
+  h.step(48 - inAt - 3);
+  EXPECT_FALSE(h.played(kStylishJewelleryVoice)) << "two frames before 0.8 s";
+  h.step(4);
+  EXPECT_TRUE(h.played(kStylishJewelleryVoice)) << "two frames after";
   EXPECT_FLOAT_EQ(scene->ring(2)->getPositionX() - scene->ring(1)->getPositionX(), 118);
+}
+
+// Every tool works only over its own target, and a locked icon gives nothing.
+TEST_P(PiercingTiming, ToolsWorkOnlyOverTheirTargets) {
+  waitForInput();
+  press(iconAt(kGun));
+  EXPECT_FALSE(st().toolHeld) << "the gun is locked until its turn";
+  release();
+
+  waitForInput();
+  press(iconAt(kMarker));
+  moves(kEmptySpot, 5);
+  release();
+  EXPECT_NE(st().stepDone[kMarker], 1) << "a marker away from the mark";
+  mark();
+  h.runFor(2.5f);
+
+  waitForInput();
+  press(iconAt(kCotton));
+  h.runFor(0.2f);
+  move(kEmptySpot);
+  release();
+  EXPECT_FALSE(st().cottonSoaked) << "a cotton away from the bowl";
+  dip();
+  ASSERT_TRUE(st().cottonSoaked);
+  waitForInput();
+  press(kCottonResting);
+  moves(kEmptySpot, 40);
+  release();
+  EXPECT_NE(st().stepDone[kCotton], 1) << "rubs away from the mark";
+  rub(30);
+  ASSERT_EQ(st().stepDone[kCotton], 1);
+  h.runFor(1);
+  placeGun();
+  swipeGun(script().fireEnd);
+  h.runFor(1.6f);
+  waitForInput();
+  press(iconAt(kWipe));
+  moves(kEmptySpot, 60);
+  release();
+  EXPECT_EQ(scene->blood()->getOpacity(), 255) << "wipes away from the blood";
+  EXPECT_NE(st().stepDone[kWipe], 1);
 }
 
 // The level button leaves after its 0.4 s press and a 0.1 s fade.
