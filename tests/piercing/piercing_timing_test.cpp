@@ -256,6 +256,20 @@ TEST_P(NoseTiming, HerSadFaceAndHerBlinksKeepTheirTimes) {
   EXPECT_NEAR(openAfter - shuts[0], 15, 1) << "shut for 0.25 s";
 }
 
+// Moods are 1 to 5; another number leaves her face as it is.
+TEST_P(NoseTiming, MoodsOutOfRangeChangeNothing) {
+  auto* nose = dynamic_cast<NosePiercing*>(scene);
+  ASSERT_NE(nose, nullptr);
+  nose->char_random_expression(5);
+  const std::string brow = nose->brow()->getTexture()->getPath();
+  const std::string lips = nose->lips()->getTexture()->getPath();
+  for (int n : {0, 6}) {
+    nose->char_random_expression(n);
+    EXPECT_EQ(nose->brow()->getTexture()->getPath(), brow) << n;
+    EXPECT_EQ(nose->lips()->getTexture()->getPath(), lips) << n;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Nose, NoseTiming, ::testing::Values(&kNose), scriptName);
 
 }  // namespace
