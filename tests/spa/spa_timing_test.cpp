@@ -240,6 +240,20 @@ TEST_P(SpaShowerEdges, TheDropsShowOnlyPastTheEdge) {
   EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
 }
 
+// Over a painted mask the shower's upper-right corner shows no drops: the
+// shower is washing.
+TEST_F(SpaTest, OverAPaintedMaskTheUpperRightShowsNoDrops) {
+  unlock();
+  paintMask(kFirstBrush);
+  h.runFor(0.6f);
+  pressIcon(kFirstShower);
+  move({300, 300});
+  const Vec2 grip = spa->tool(kFirstShower)->getPosition() - st().touchPoint;
+  move(Vec2{501, 850} - grip);
+  EXPECT_EQ(dropsWithTag(kDropShowing), 0);
+  release();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Edges, SpaShowerEdges,
     ::testing::Values(ShowerEdge{"at y 850, right of x 500", {501, 850}, true, true},
