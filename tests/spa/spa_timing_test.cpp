@@ -211,6 +211,18 @@ TEST_F(SpaTest, TouchesWhileThePopupIsUpPickNothing) {
   release();
 }
 
+// A tool's icon may be picked while it still scales in on a new page; only a
+// shower's icon waits for its actions to end.
+TEST_F(SpaTest, AnIconIsPickedWhileItScalesIn) {
+  unlock();
+  tap(kNextArrow);
+  for (int frame = 0; frame < 60 && spa->icon(kSecondBrush)->getScale() < 0.5f; ++frame) h.step();
+  ASSERT_GT(spa->icon(kSecondBrush)->getNumberOfRunningActions(), 0u) << "still scaling in";
+  pressIcon(kSecondBrush);
+  EXPECT_EQ(st().currentTool, kSecondBrush);
+  release();
+}
+
 // A shower moved to the upper right (its tool at y 850 or higher and x above
 // 500) shows the drops at once; one let go above y 400 shows them too.
 struct ShowerEdge {
