@@ -90,6 +90,25 @@ TEST_F(DecorationTest, TheLevelButtonLeavesOnTime) {
       << "0.5 s, then a 0.1 s fade";
 }
 
+// Two fingers turning and spreading with no sticker chosen change nothing.
+TEST_F(DecorationTest, TwoFingersWithNothingChosenDoNothing) {
+  passLocks();
+  openCategory(kFlowery);
+  HairDecorationSticker* sticker = take(kFlowery, 1);
+  ASSERT_NE(sticker, nullptr);
+  tap({700, 950});  // away from every sticker: nothing stays chosen
+  const float scale = sticker->getScale();
+  const float rotation = sticker->getRotation();
+  h.press(screen({200, 700}), 0);
+  h.press(screen({200, 600}), 1);
+  h.moveFingers({{0, screen({300, 750})}, {1, screen({200, 600})}});
+  h.moveFingers({{0, screen({320, 780})}, {1, screen({200, 600})}});
+  h.release(0);
+  h.release(1);
+  EXPECT_EQ(sticker->getScale(), scale);
+  EXPECT_EQ(sticker->getRotation(), rotation);
+}
+
 // Four category buttons; ten items in the first category and twenty in each
 // of the others; no category 4 nor -1.
 TEST_F(DecorationTest, CategoriesAndItemsCountAsTheLevelHasThem) {
