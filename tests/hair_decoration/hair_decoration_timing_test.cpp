@@ -34,8 +34,8 @@ TEST_F(DecorationTest, SetUpsClocksKeepTheirTimes) {
     if (touchAt < 0 && view->touchEnabled()) touchAt = frame;
   }
   EXPECT_NEAR(voiceAt, 6, 1) << "the opening voice after 0.1 s";
-  EXPECT_NEAR(tabFreeAt, 240, 2) << "the category tab's 4 s lock";
-  EXPECT_NEAR(touchAt, 270, 2) << "touches after 4.5 s";
+  EXPECT_NEAR(tabFreeAt, 240, 1) << "the category tab's 4 s lock";
+  EXPECT_NEAR(touchAt, 270, 1) << "touches after 4.5 s";
 }
 
 TEST_F(DecorationTest, TheIdleVoiceSpeaksEveryFifteenSeconds) {
@@ -52,23 +52,25 @@ TEST_F(DecorationTest, TheIdleVoiceSpeaksEveryFifteenSeconds) {
       << "the next one 15 s later";
 }
 
+// Measured from the tap's release: what the press starts has run the tap's
+// two frames by then, what the release starts one.
+constexpr int kSinceThePress = 2;
+constexpr int kSinceTheRelease = 1;
+
 TEST_F(DecorationTest, PanelsSlideAndRestOnTime) {
   passLocks();
   h.tapNode(view->categoryButton(kFlowery));
-  EXPECT_NEAR(frameOf(
-                  h, [&] { return view->itemPanel()->getPosition() == Vec2(0, 0); }, 60),
-              18, 2)
-      << "the item panel in 0.3 s";
+  const int itemsIn = frameOf(
+      h, [&] { return view->itemPanel()->getPosition() == Vec2(0, 0); }, 60);
   h.runFor(2);
   h.tapNode(view->itemTab());
-  EXPECT_NEAR(frameOf(
-                  h, [&] { return view->categoryPanel()->getPosition() == Vec2(0, 0); }, 60),
-              12, 2)
-      << "the category panel back in 0.2 s";
-  EXPECT_NEAR(frameOf(
-                  h, [&] { return view->categoryPanel()->getNumberOfRunningActions() == 0; }, 120),
-              60, 2)
-      << "then it rests 1 s";
+  const int categoriesIn = frameOf(
+      h, [&] { return view->categoryPanel()->getPosition() == Vec2(0, 0); }, 60);
+  const int rested = frameOf(
+      h, [&] { return view->categoryPanel()->getNumberOfRunningActions() == 0; }, 120);
+  EXPECT_NEAR(itemsIn + kSinceThePress, 18, 1) << "the item panel in 0.3 s";
+  EXPECT_NEAR(categoriesIn + kSinceThePress, 12, 1) << "the category panel back in 0.2 s";
+  EXPECT_NEAR(rested, 60, 1) << "then it rests 1 s";
 }
 
 TEST_F(DecorationTest, ATakeLocksTouchesForHalfASecond) {
@@ -76,18 +78,17 @@ TEST_F(DecorationTest, ATakeLocksTouchesForHalfASecond) {
   openCategory(kFlowery);
   h.tapNode(view->icon(kFlowery, 1));
   EXPECT_FALSE(view->touchEnabled());
-  EXPECT_NEAR(frameOf(
-                  h, [&] { return view->touchEnabled(); }, 60),
-              30, 2);
+  const int unlocked = frameOf(
+      h, [&] { return view->touchEnabled(); }, 60);
+  EXPECT_NEAR(unlocked + kSinceThePress, 30, 1);
 }
 
 TEST_F(DecorationTest, TheLevelButtonLeavesOnTime) {
   passLocks();
   h.tapNode(view->levelButton());
-  EXPECT_NEAR(frameOf(
-                  h, [&] { return h.sceneHolds<Level_screen>(); }, 120),
-              36, 2)
-      << "0.5 s, then a 0.1 s fade";
+  const int left = frameOf(
+      h, [&] { return h.sceneHolds<Level_screen>(); }, 120);
+  EXPECT_NEAR(left + kSinceTheRelease, 36, 1) << "0.5 s, then a 0.1 s fade";
 }
 
 // Two fingers turning and spreading with no sticker chosen change nothing.

@@ -94,15 +94,15 @@ TEST_P(PiercingTiming, SetUpAndTheCoolDownKeepTheirTimes) {
     if (voiceAt < 0 && h.played(cfg().openingVoice)) voiceAt = frame;
     if (scene->background()->getNumberOfRunningActions() == 0) unlockedAt = frame;
   }
-  EXPECT_NEAR(voiceAt, 60, 2);
-  EXPECT_NEAR(unlockedAt, 390, 2);
+  EXPECT_NEAR(voiceAt, 60, 1);
+  EXPECT_NEAR(unlockedAt, 390, 1);
   ASSERT_TRUE(claims(kEmptySpot));
   int cooledAt = -1;
   for (int frame = 1; frame <= 120 && cooledAt < 0; ++frame) {
     h.step();
     if (scene->background()->getNumberOfRunningActions() == 0) cooledAt = frame;
   }
-  EXPECT_NEAR(cooledAt, 90, 2);
+  EXPECT_NEAR(cooledAt, 90, 1);
 }
 
 // Thirty rubs of the soaked cotton, fifty wipes that take 5 off the blood's
@@ -168,8 +168,9 @@ TEST_P(PiercingTiming, TheJewelleryPanelSlidesInAndItsTabRocks) {
       leftmostAt = frame;
     }
   }
-  EXPECT_NEAR(inAt, 30, 2);
-  EXPECT_NEAR(leftmostAt, 18, 2) << "the tab's swing to -20 degrees";
+  // Counted from the tap's release: the press started both, two frames before.
+  EXPECT_NEAR(inAt + 2, 30, 1);
+  EXPECT_NEAR(leftmostAt + 2, 18, 1) << "the tab's swing to -20 degrees";
   h.clearRecords();
   h.step(48 - inAt - 3);
   EXPECT_FALSE(h.played(kStylishJewelleryVoice)) << "two frames before 0.8 s";
@@ -249,7 +250,7 @@ TEST_P(NoseTiming, HerSadFaceAndHerBlinksKeepTheirTimes) {
     if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
     shut = nowShut;
   }
-  EXPECT_NEAR(sadAt, 570, 2);
+  EXPECT_NEAR(sadAt, 570, 1);
   ASSERT_GE(shuts.size(), 2u);
   EXPECT_NEAR(shuts[1] - shuts[0], 195, 1) << "a round of 3.25 s";
   const int openAfter = opens[0] > shuts[0] ? opens[0] : opens[1];

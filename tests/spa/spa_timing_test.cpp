@@ -66,9 +66,9 @@ TEST_F(SpaTest, SetUpKeepsItsTimes) {
     if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
     shut = nowShut;
   }
-  EXPECT_NEAR(voiceAt, 60, 2);
-  EXPECT_NEAR(grownAt, 72, 2);
-  EXPECT_NEAR(inputAt, 60 + 100, 2);
+  EXPECT_NEAR(voiceAt, 60, 1);
+  EXPECT_NEAR(grownAt, 72, 1);
+  EXPECT_NEAR(inputAt, 60 + 100, 1);
   ASSERT_GE(shuts.size(), 2u);
   ASSERT_GE(opens.size(), 2u);
   EXPECT_NEAR(shuts[1] - shuts[0], 138, 1) << "a round of 2.3 s";
