@@ -221,6 +221,18 @@ TEST_P(PiercingTiming, ToolsWorkOnlyOverTheirTargets) {
   EXPECT_NE(st().stepDone[kWipe], 1);
 }
 
+// Done brings the well-done popup 2 s after its tap.
+TEST_P(PiercingTiming, DoneBringsThePopupAfterTwoSeconds) {
+  chooseBoth();
+  ASSERT_TRUE(h.runUntil([this] { return scene->doneButton()->isVisible(); }, 3));
+  waitForInput();
+  tap(doneAt());
+  h.step(120 - 3);
+  EXPECT_TRUE(popups().empty()) << "two frames before 2 s";
+  h.step(4);
+  EXPECT_EQ(popups().size(), 1u) << "two frames after";
+}
+
 // The level button leaves after its 0.4 s press and a 0.1 s fade.
 TEST_P(PiercingTiming, TheLevelButtonLeavesOnTime) {
   waitForInput();
