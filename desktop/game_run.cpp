@@ -10,6 +10,9 @@
 #include <system_error>
 
 #include "desktop/host_loop.h"
+#include "desktop/output_files.h"
+#include "desktop/replay_check.h"
+#include "desktop/session_recorder.h"
 #include "desktop/shipped_files.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
@@ -104,11 +107,22 @@ int runWindowedGame(const LaunchOptions& options, const RunPlan& plan,
   return 0;
 }
 
-// Files the run writes may go to a folder not made yet (a gallery's).
-void makeFolderFor(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code ignored;  // an unwritable place is reported when the file is written
-  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+// What changes play besides the inputs: the run's seed, its frame, the scene
+// it starts on, the art, and the player's saved settings.
+Session sessionHead(const LaunchOptions& options, engine::Size frameSize) {
+  engine::FileUtils& files = *engine::FileUtils::getInstance();
+  Session head;
+  head.build = buildId();
+  head.seed = kRunSeed;
+  head.frameSize = frameSize;
+  head.scene = options.scene;
+  head.settings["assets"] = files.getAssetRoot();
+  const auto saved = engine::FileUtils::readFile(files.getWritablePath() + "settings.plist");
+  char checksum[17];
+  std::snprintf(checksum, sizeof checksum, "%016llx",
+                static_cast<unsigned long long>(saved ? frameChecksum(*saved) : 0));
+  head.settings["saved_settings"] = saved ? checksum : "";
+  return head;
 }
 
 int play(LaunchOptions& options, RunPlan plan, const std::function<void()>& start) {
@@ -139,29 +153,61 @@ bool applySettings(const std::vector<std::string>& arguments, const LaunchOption
 
 int runGame(LaunchOptions options, const std::function<void()>& start) {
   Session replay;
-  if (!options.replayPath.empty()) {
+  const bool replaying = !options.replayPath.empty();
+  if (replaying) {
     std::string error;
     if (!readSessionFile(options.replayPath, replay, error)) {
       std::fprintf(stderr, "--replay %s: %s\n", options.replayPath.c_str(), error.c_str());
       return 2;
     }
+    if (replay.cutShort)
+      std::printf("replay: the recording was cut short; it plays to its last frame, %llu\n",
+                  static_cast<unsigned long long>(replay.endFrame));
+    // Played at the size it was recorded at, its frames can be compared.
+    if (!given(options.frameSize)) options.frameSize = replay.frameSize;
   }
-  RunPlan plan = planFor(options, options.headless || !hasDisplay(),
-                         options.replayPath.empty() ? nullptr : &replay);
-  Session recording;
-  recording.scene = options.scene;
-  if (!options.recordPath.empty()) plan.recording = &recording;
-  for (const std::string& path : {options.screenshot, options.recordPath})
-    if (!path.empty()) makeFolderFor(path);
+  RunPlan plan = planFor(options, options.headless || !hasDisplay(), replaying ? &replay : nullptr);
+  // Whatever the run writes is checked before it plays, not found unwritable after it.
+  std::string why;
+  if (!options.screenshot.empty() && !canWriteFile(options.screenshot, why)) {
+    std::fprintf(stderr, "--screenshot %s cannot be written: %s\n", options.screenshot.c_str(),
+                 why.c_str());
+    return 1;
+  }
+  SessionRecorder recorder;
+  if (!options.recordPath.empty()) {
+    if (!makeFolderFor(options.recordPath, why) || !recorder.writeTo(options.recordPath, why)) {
+      std::fprintf(stderr, "--record %s cannot be written: %s\n", options.recordPath.c_str(),
+                   why.c_str());
+      return 1;
+    }
+    plan.recording = &recorder;
+  }
+  ReplayCheck check(replay);
+  if (replaying) plan.replayCheck = &check;
+  auto begin = [&] {
+    const Session head =
+        sessionHead(options, engine::Director::getInstance()->getView()->getFrameSize());
+    if (plan.recording) recorder.begin(head);
+    if (replaying) {
+      for (const std::string& line : replayDifferences(replay, head))
+        std::printf("%s\n", line.c_str());
+      check.playsAt(head.frameSize);
+    }
+    start();
+  };
   engine::Random::shared().seed(kRunSeed);
-  const int result = play(options, plan, start);
+  const int result = play(options, plan, begin);
+  if (const std::string verdict = check.verdict(); replaying && !verdict.empty())
+    std::printf("%s\n", verdict.c_str());
   if (plan.recording) {
-    if (!writeSessionFile(options.recordPath, recording)) {
+    if (!recorder.written()) {
       std::fprintf(stderr, "the session could not be written to %s\n", options.recordPath.c_str());
       return 1;
     }
     std::printf("session of %llu frames recorded: %s\n",
-                static_cast<unsigned long long>(recording.endFrame), options.recordPath.c_str());
+                static_cast<unsigned long long>(recorder.session().endFrame),
+                options.recordPath.c_str());
   }
   return result;
 }

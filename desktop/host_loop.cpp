@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include "desktop/game_input.h"
 #include "desktop/run_watch.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
@@ -92,12 +94,20 @@ class MouseFinger {
   int nextId_ = 0;
 };
 
-RunWatch::Plan watchPlan(const RunPlan& plan, bool progress) {
-  return {plan.frames, progress, plan.screenshot, plan.screenshotEvery};
+void finishRecording(const RunPlan& plan) {
+  if (plan.recording) plan.recording->finish(engine::Director::getInstance()->getTotalFrames());
 }
 
-void finishRecording(const RunPlan& plan) {
-  if (plan.recording) plan.recording->endFrame = engine::Director::getInstance()->getTotalFrames();
+// Once any SDL subsystem is up (the sound's), SDL turns Ctrl-C and SIGTERM
+// into a quit event; a headless run ends on it as a window does, its
+// screenshot and recording written.
+bool quitRequested() {
+  return SDL_WasInit(SDL_INIT_EVENTS) && SDL_QuitRequested();
+}
+
+RunWatch::Plan watchPlan(const RunPlan& plan, bool progress) {
+  return {plan.frames,          progress,       plan.screenshot,
+          plan.screenshotEvery, plan.recording, plan.replayCheck};
 }
 
 }  // namespace
@@ -108,6 +118,10 @@ bool runHeadless(engine::GLView& view, const RunPlan& plan) {
   GameInput input(plan.recording);
   const uint64_t frames = std::max<uint64_t>(1, plan.frames);
   while (director.getTotalFrames() < frames && !director.isEnded()) {
+    if (quitRequested()) {
+      std::printf("asked to stop at t=%.2f s\n", director.getTotalFrames() * kFrame);
+      break;
+    }
     if (plan.replay) input.replayDue(*plan.replay, director.getTotalFrames());
     director.mainLoop(kFrame);
     watch.afterFrame();

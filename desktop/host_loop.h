@@ -2,22 +2,24 @@
 
 #include <string>
 
-#include "desktop/session_record.h"
+#include "desktop/replay_check.h"
+#include "desktop/session_recorder.h"
 #include "engine/render/window_gl_view.h"
 
 namespace desktop {
 
 // What a run does beside playing the game.
 struct RunPlan {
-  uint64_t frames = 0;              // frames to play; 0 in a window: until it closes
-  std::string screenshot;           // the last frame goes there ("" in a window: none)
-  float screenshotEvery = 0;        // seconds between the numbered screenshots
-  Session* recording = nullptr;     // gets every input, and the frames played
-  const Session* replay = nullptr;  // inputs played back on their frames
+  uint64_t frames = 0;                   // frames to play; 0 in a window: until it closes
+  std::string screenshot;                // the last frame goes there ("" in a window: none)
+  float screenshotEvery = 0;             // seconds between the numbered screenshots
+  SessionRecorder* recording = nullptr;  // gets every input, the frames' checksums and the end
+  const Session* replay = nullptr;       // inputs played back on their frames
+  ReplayCheck* replayCheck = nullptr;    // the replay's frames against the recorded ones
 };
 
-// Plays fixed 1/60 s frames, then writes the last frame as a PNG; false
-// when a screenshot could not be written.
+// Plays fixed 1/60 s frames (until Ctrl-C or SIGTERM, if sooner), then writes
+// the last frame as a PNG; false when a screenshot could not be written.
 bool runHeadless(engine::GLView& view, const RunPlan& plan);
 
 // Runs the window until it closes, the director ends or the plan's frames are

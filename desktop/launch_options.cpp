@@ -30,7 +30,7 @@ constexpr const char* kOptions[] = {
     "--help",          "--assets",   "--list-scenes", "--scene",      "--level",
     "--design",        "--headless", "--seconds",     "--screenshot", "--screenshot-every",
     "--frame-size",    "--record",   "--replay",      "--showcase",   "--jvm",
-    "--jvm-classpath", "--module",
+    "--jvm-classpath", "--module",   "--version",
 };
 
 template <size_t N>
@@ -101,6 +101,7 @@ const char* usageText() {
          "                     which prints every call the game makes to it\n"
          "  --jvm-classpath PATHS  the host's classes, ':'-separated (default: the built jar)\n"
          "  --module PATH      the module library the VM loads (default: the built one)\n"
+         "  --version          print the build id recordings carry, and stop\n"
          "  --key=value        a setting (also BRINDLEMOOR_<KEY> in the environment): assets,\n"
          "                     writable_path, store_host, privacy_host (bare host names),\n"
          "                     analytics_tracking_id, host_activity_class, host_advert_class,\n"
@@ -127,6 +128,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
     std::string text;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--showcase") {

@@ -26,7 +26,8 @@ struct LaunchOptions {
   std::string jvmClassPath;  // --jvm-classpath PATHS: the host's classes; empty: the built jar
   std::string modulePath;    // --module PATH: the module library the VM loads; empty: the built one
   bool help = false;
-  std::string error;  // set when the command line is not understood
+  bool version = false;  // --version: the build id, as recordings name it
+  std::string error;     // set when the command line is not understood
 };
 
 // Reads the launcher's options and checks every "--key=value" setting's key

@@ -7,6 +7,7 @@
 #include "desktop/game_run.h"
 #include "desktop/game_start.h"
 #include "desktop/launch_options.h"
+#include "desktop/replay_check.h"
 #include "desktop/session_record.h"
 #include "desktop/shipped_files.h"
 #include "desktop/showcase_scene.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     std::fputs(desktop::usageText(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("brindlemoor_desktop build %s\n", desktop::buildId().c_str());
+    return 0;
+  }
   const std::vector<play::CatalogScene> catalog = play::sceneCatalog();
   if (options.listScenes) {
     for (const play::CatalogScene& scene : catalog) std::printf("%s\n", scene.name.c_str());
@@ -78,8 +83,11 @@ int main(int argc, char** argv) {
     }
   }
   if (options.jvm) {
-    if (options.jvmClassPath.empty()) options.jvmClassPath = BRINDLEMOOR_HOST_CLASS_PATH;
-    if (options.modulePath.empty()) options.modulePath = BRINDLEMOOR_MODULE_PATH;
+    if (options.jvmClassPath.empty())
+      options.jvmClassPath =
+          desktop::installedOrBuilt("../share/brindlemoor", BRINDLEMOOR_HOST_CLASS_PATH);
+    if (options.modulePath.empty())
+      options.modulePath = desktop::installedOrBuilt("../lib", BRINDLEMOOR_MODULE_PATH);
     return desktop::runInJavaVM(arguments, options);
   }
   if (!desktop::applySettings(arguments, options)) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "desktop/replay_check.h"
+#include "desktop/session_recorder.h"
 #include "engine/director/director.h"
 #include "engine/director/transition_scene.h"
 #include "engine/render/gl_view.h"
@@ -53,7 +55,8 @@ std::string numberedPath(const std::string& path, int number) {
 }
 
 RunWatch::RunWatch(engine::GLView& view, Plan plan) : view_(view), plan_(std::move(plan)) {
-  if (plan_.screenshotEvery > 0) view_.setDrawnFrameObserver([this] { onDrawn(); });
+  if (plan_.screenshotEvery > 0 || plan_.recording || plan_.replayCheck)
+    view_.setDrawnFrameObserver([this] { onDrawn(); });
 }
 
 RunWatch::~RunWatch() {
@@ -63,6 +66,12 @@ RunWatch::~RunWatch() {
 void RunWatch::onDrawn() {
   // Called while frame `drawn` is drawn, before the director counts it.
   const uint64_t drawn = engine::Director::getInstance()->getTotalFrames() + 1;
+  if ((plan_.recording || plan_.replayCheck) && drawn % kChecksumFrames == 0) {
+    const FrameChecksum checksum{drawn, frameChecksum(view_.readPixels())};
+    if (plan_.recording) plan_.recording->addChecksum(checksum);
+    if (plan_.replayCheck) plan_.replayCheck->frameDrawn(checksum);
+  }
+  if (plan_.screenshotEvery <= 0) return;
   const auto every = static_cast<uint64_t>(std::max(1L, std::lround(plan_.screenshotEvery * 60)));
   if (drawn % every != 0) return;
   const std::string path = numberedPath(plan_.screenshot, written_ + 1);

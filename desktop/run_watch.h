@@ -10,6 +10,9 @@ class Scene;
 
 namespace desktop {
 
+class ReplayCheck;
+class SessionRecorder;
+
 // The name a player would give the running scene: its game layer's class
 // ("Main_Screen"), or the scene's own; empty while a transition plays.
 std::string sceneName(engine::Scene* scene);
@@ -18,8 +21,9 @@ std::string sceneName(engine::Scene* scene);
 std::string numberedPath(const std::string& path, int number);
 
 // Says what a run is doing while it runs: a line when the scene changes, a
-// progress line now and then in long headless runs, and the numbered
-// screenshots of --screenshot-every.
+// progress line now and then in long headless runs, the numbered screenshots
+// of --screenshot-every, and a checksum of the frame every second for a
+// recording, or to check a replay by.
 class RunWatch {
  public:
   struct Plan {
@@ -27,6 +31,8 @@ class RunWatch {
     bool progress = false;
     std::string screenshot;
     float screenshotEvery = 0;
+    SessionRecorder* recording = nullptr;
+    ReplayCheck* replayCheck = nullptr;
   };
   RunWatch(engine::GLView& view, Plan plan);
   ~RunWatch();

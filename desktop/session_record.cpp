@@ -1,23 +1,23 @@
 #include "desktop/session_record.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string_view>
 
-#include "engine/base/value.h"
-#include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
 
 namespace desktop {
 namespace {
 
-constexpr const char* kHeader =
-    "# brindlemoor session: FRAME touch PHASE FINGER X Y [FINGER X Y ...], FRAME key down|up KEY\n";
+// Fields stay in the order written, so a file reads head first.
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kFormat = "brindlemoor session";
 
 constexpr std::array<std::string_view, 4> kPhaseNames = {"began", "moved", "ended", "cancelled"};
 constexpr std::array<std::pair<engine::KeyCode, std::string_view>, 8> kKeyNames = {{
@@ -37,68 +37,142 @@ std::string_view keyName(engine::KeyCode key) {
   return "unknown";
 }
 
-// Locations are written so that reading them back gives the same floats.
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", value);
+std::string hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
   return text;
 }
 
-bool readEvent(std::istringstream& in, uint64_t frame, SessionEvent& event) {
-  event.frame = frame;
-  std::string kind, word;
-  if (!(in >> kind >> word)) return false;
-  if (kind == "key") {
+bool readHex(const std::string& text, uint64_t& value) {
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return failed == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// A whole number of the given kind, or false.
+template <typename Number>
+bool readWhole(const Json& line, const char* key, Number& out) {
+  const auto found = line.find(key);
+  if (found == line.end() || !found->is_number_unsigned()) return false;
+  out = found->get<Number>();
+  return true;
+}
+
+bool readLocation(const Json& value, float& out) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  out = static_cast<float>(number);
+  return std::isfinite(number) && std::isfinite(out);
+}
+
+bool readHead(const Json& line, Session& session) {
+  if (!line.contains("version") || !line["version"].is_number_integer()) return false;
+  session.version = line["version"].get<int>();
+  if (session.version != kSessionVersion) return false;
+  const Json size = line.value("frame_size", Json::array());
+  if (!size.is_array() || size.size() != 2 || !size[0].is_number_unsigned() ||
+      !size[1].is_number_unsigned())
+    return false;
+  session.frameSize = {size[0].get<float>(), size[1].get<float>()};
+  if (!readWhole(line, "seed", session.seed)) return false;
+  session.build = line.value("build", "");
+  session.scene = line.value("scene", "");
+  const Json settings = line.value("settings", Json::object());
+  for (const auto& [name, value] : settings.items())
+    if (value.is_string()) session.settings[name] = value.get<std::string>();
+  return true;
+}
+
+bool readEvent(const Json& line, SessionEvent& event) {
+  if (!readWhole(line, "frame", event.frame)) return false;
+  if (line.contains("key")) {
     event.isKey = true;
-    if (word != "down" && word != "up") return false;
-    event.pressed = word == "down";
-    std::string name;
-    if (!(in >> name)) return false;
+    const std::string name = line["key"].is_string() ? line["key"].get<std::string>() : "";
     for (const auto& [code, keyText] : kKeyNames)
       if (keyText == name) event.key = code;
+    if (!line.contains("down") || !line["down"].is_boolean()) return false;
+    event.pressed = line["down"].get<bool>();
     return event.key != engine::KeyCode::Unknown;
   }
-  if (kind != "touch") return false;
-  size_t phase = 0;
-  while (phase < kPhaseNames.size() && kPhaseNames[phase] != word) ++phase;
-  if (phase == kPhaseNames.size()) return false;
-  event.phase = static_cast<engine::TouchPhase>(phase);
-  std::vector<std::string> fields;
-  for (std::string field; in >> field;) fields.push_back(field);
-  if (fields.empty() || fields.size() % 3 != 0) return false;
-  for (size_t i = 0; i < fields.size(); i += 3) {
-    int finger = 0;
-    const auto [end, failed] =
-        std::from_chars(fields[i].data(), fields[i].data() + fields[i].size(), finger);
-    const std::optional<double> x = engine::parseReal(fields[i + 1]);
-    const std::optional<double> y = engine::parseReal(fields[i + 2]);
-    if (failed != std::errc() || end != fields[i].data() + fields[i].size() || finger < 0 || !x ||
-        !y || !std::isfinite(*x) || !std::isfinite(*y))
+  const std::string phase = line.value("touch", "");
+  const auto named = std::find(kPhaseNames.begin(), kPhaseNames.end(), phase);
+  if (named == kPhaseNames.end()) return false;
+  event.phase = static_cast<engine::TouchPhase>(named - kPhaseNames.begin());
+  const Json fingers = line.value("fingers", Json::array());
+  if (!fingers.is_array() || fingers.empty()) return false;
+  for (const Json& finger : fingers) {
+    engine::Vec2 at;
+    if (!finger.is_array() || finger.size() != 3 || !finger[0].is_number_unsigned() ||
+        finger[0].get<uint64_t>() > 1000000 || !readLocation(finger[1], at.x) ||
+        !readLocation(finger[2], at.y))
       return false;
-    event.touches.push_back({finger, {static_cast<float>(*x), static_cast<float>(*y)}});
+    event.touches.push_back({finger[0].get<int>(), at});
   }
   return true;
 }
 
+// The last frame the session says anything about.
+uint64_t lastFrameOf(const Session& session) {
+  uint64_t last = session.events.empty() ? 0 : session.events.back().frame;
+  if (!session.checksums.empty()) last = std::max(last, session.checksums.back().frame);
+  return last;
+}
+
 }  // namespace
 
-std::string writeSession(const Session& session) {
-  std::string text = kHeader;
-  if (!session.scene.empty()) text += "scene " + session.scene + "\n";
-  for (const SessionEvent& event : session.events) {
-    text += std::to_string(event.frame);
-    if (event.isKey) {
-      text += std::string(" key ") + (event.pressed ? "down " : "up ");
-      text += keyName(event.key);
-    } else {
-      text += " touch ";
-      text += kPhaseNames[static_cast<size_t>(event.phase)];
-      for (const auto& [finger, at] : event.touches)
-        text += " " + std::to_string(finger) + " " + number(at.x) + " " + number(at.y);
-    }
-    text += "\n";
+std::string sessionHeadLine(const Session& session) {
+  Json settings = Json::object();
+  for (const auto& [name, value] : session.settings) settings[name] = value;
+  return Json{{"format", kFormat},
+              {"version", kSessionVersion},
+              {"build", session.build},
+              {"seed", session.seed},
+              {"frame_size",
+               {static_cast<unsigned>(session.frameSize.width),
+                static_cast<unsigned>(session.frameSize.height)}},
+              {"scene", session.scene},
+              {"settings", settings}}
+      .dump();
+}
+
+std::string sessionEventLine(const SessionEvent& event) {
+  Json line{{"frame", event.frame}};
+  if (event.isKey) {
+    line["key"] = keyName(event.key);
+    line["down"] = event.pressed;
+  } else {
+    line["touch"] = kPhaseNames[static_cast<size_t>(event.phase)];
+    Json fingers = Json::array();
+    // Written so that reading them back gives the same floats.
+    for (const auto& [finger, at] : event.touches) fingers.push_back({finger, at.x, at.y});
+    line["fingers"] = fingers;
   }
-  return text + "end " + std::to_string(session.endFrame) + "\n";
+  return line.dump();
+}
+
+std::string sessionChecksumLine(const FrameChecksum& checksum) {
+  return Json{{"frame", checksum.frame}, {"checksum", hex(checksum.checksum)}}.dump();
+}
+
+std::string sessionEndLine(uint64_t endFrame) {
+  return Json{{"end", endFrame}}.dump();
+}
+
+std::string writeSession(const Session& session) {
+  std::string text = sessionHeadLine(session) + "\n";
+  // Events and checksums in frame order, as a recording writes them.
+  size_t nextChecksum = 0;
+  auto checksumsUpTo = [&](uint64_t frame) {
+    for (;
+         nextChecksum < session.checksums.size() && session.checksums[nextChecksum].frame <= frame;
+         ++nextChecksum)
+      text += sessionChecksumLine(session.checksums[nextChecksum]) + "\n";
+  };
+  for (const SessionEvent& event : session.events) {
+    checksumsUpTo(event.frame);
+    text += sessionEventLine(event) + "\n";
+  }
+  checksumsUpTo(UINT64_MAX);
+  return text + sessionEndLine(session.endFrame) + "\n";
 }
 
 bool writeSessionFile(const std::string& path, const Session& session) {
@@ -110,38 +184,59 @@ bool readSession(const std::string& text, Session& session, std::string& error) 
   std::istringstream lines(text);
   std::string line;
   int lineNumber = 0;
-  bool ended = false;
+  bool headed = false, ended = false;
   while (std::getline(lines, line)) {
     ++lineNumber;
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream in(line);
-    std::string first;
-    in >> first;
-    bool ok = !ended;
-    if (first == "scene") {
-      ok = ok && session.events.empty() && static_cast<bool>(in >> session.scene);
-    } else if (first == "end") {
-      ok = ok && static_cast<bool>(in >> session.endFrame);
-      ended = true;
-    } else {
-      SessionEvent event;
-      uint64_t frame = 0;
-      const auto [end, failed] = std::from_chars(first.data(), first.data() + first.size(), frame);
-      const uint64_t last = session.events.empty() ? 0 : session.events.back().frame;
-      ok = ok && failed == std::errc() && end == first.data() + first.size() && frame >= last &&
-           readEvent(in, frame, event);
-      if (ok) session.events.push_back(std::move(event));
+    if (line.empty()) continue;
+    // A recording killed while it wrote its last line leaves half of it.
+    const bool halfLine = lines.eof() && text.back() != '\n';
+    if (!headed && line.rfind("# brindlemoor session", 0) == 0) {
+      error = "an older session file, with no version, build or checksums; record it again";
+      return false;
     }
+    const Json json = Json::parse(line, nullptr, false);
+    bool ok = json.is_object() && !ended;
+    if (ok && !headed) {
+      ok = json.value("format", "") == kFormat && readHead(json, session);
+      if (ok) {
+        headed = true;
+      } else if (json.value("format", "") == kFormat) {
+        error = "a session of format version " + json.value("version", Json()).dump() +
+                "; this launcher reads version " + std::to_string(kSessionVersion);
+        return false;
+      }
+    } else if (ok && json.contains("end")) {
+      ok = readWhole(json, "end", session.endFrame);
+      ended = true;
+    } else if (ok) {
+      const uint64_t last = lastFrameOf(session);
+      if (json.contains("checksum")) {
+        FrameChecksum checksum;
+        ok = readWhole(json, "frame", checksum.frame) && json["checksum"].is_string() &&
+             readHex(json["checksum"].get<std::string>(), checksum.checksum) &&
+             checksum.frame >= last;
+        if (ok) session.checksums.push_back(checksum);
+      } else {
+        SessionEvent event;
+        ok = readEvent(json, event) && event.frame >= last;
+        if (ok) session.events.push_back(std::move(event));
+      }
+    }
+    if (!ok && halfLine && headed && !ended && !json.is_object()) break;
     if (!ok) {
       error = "line " + std::to_string(lineNumber) + " is not a session line: " + line;
       return false;
     }
   }
-  if (!ended) {
-    error = "the session has no 'end FRAME' line (cut short?)";
+  if (!headed) {
+    error = "the file is empty, not a session";
     return false;
   }
-  if (!session.events.empty() && session.events.back().frame > session.endFrame) {
+  if (!ended) {
+    session.cutShort = true;
+    session.endFrame = lastFrameOf(session);
+  }
+  if (lastFrameOf(session) > session.endFrame) {
     error = "the session ends before its last event";
     return false;
   }
@@ -156,53 +251,6 @@ bool readSessionFile(const std::string& path, Session& session, std::string& err
     return false;
   }
   return readSession(std::string(bytes->begin(), bytes->end()), session, error);
-}
-
-void GameInput::touches(engine::TouchPhase phase, const std::vector<engine::Touch*>& touches) {
-  engine::Director& director = *engine::Director::getInstance();
-  if (recording_) {
-    SessionEvent event;
-    event.frame = director.getTotalFrames();
-    event.phase = phase;
-    for (const engine::Touch* touch : touches)
-      event.touches.push_back({touch->getId(), touch->getLocation()});
-    recording_->events.push_back(std::move(event));
-  }
-  director.getEventDispatcher()->dispatchTouches(phase, touches);
-}
-
-void GameInput::key(engine::KeyCode key, bool pressed) {
-  engine::Director& director = *engine::Director::getInstance();
-  if (recording_) {
-    SessionEvent event;
-    event.frame = director.getTotalFrames();
-    event.isKey = true;
-    event.key = key;
-    event.pressed = pressed;
-    recording_->events.push_back(event);
-  }
-  director.getEventDispatcher()->dispatchKey(key, pressed);
-}
-
-void GameInput::replayDue(const Session& session, uint64_t frame) {
-  while (nextEvent_ < session.events.size() && session.events[nextEvent_].frame <= frame) {
-    const SessionEvent& event = session.events[nextEvent_++];
-    if (event.isKey) {
-      key(event.key, event.pressed);
-      continue;
-    }
-    std::vector<engine::Touch*> fingers;
-    for (const auto& [id, at] : event.touches) {
-      auto [it, fresh] = replayFingers_.try_emplace(id, id, at);
-      if (event.phase == engine::TouchPhase::Began) {
-        it->second = engine::Touch(id, at);
-      } else if (!fresh) {
-        it->second.moveTo(at);
-      }
-      fingers.push_back(&it->second);
-    }
-    touches(event.phase, fingers);
-  }
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 
@@ -22,38 +23,44 @@ struct SessionEvent {
   bool pressed = false;
 };
 
-// A recorded session: where it started and every input with its frame. Runs
-// are deterministic, so playing the same inputs on the same frames from the
-// same scene shows the same frames again.
-struct Session {
-  std::string scene;  // the catalog scene it started on; empty: the game's launch
-  std::vector<SessionEvent> events;
-  uint64_t endFrame = 0;  // frames played in all
+// A picture of one played frame: a checksum of its pixels.
+struct FrameChecksum {
+  uint64_t frame = 0;  // frames played when it was drawn
+  uint64_t checksum = 0;
 };
 
-// One line per event, as text a bug report can carry.
+// A recorded session: how it was played, every input with its frame, and a
+// checksum of the frame every second. Runs are deterministic, so playing the
+// same inputs on the same frames from the same start shows the same frames.
+struct Session {
+  int version = 0;               // the file's format version (kSessionVersion when written)
+  std::string build;             // the build that recorded it
+  uint32_t seed = 0;             // the random source's seed
+  engine::Size frameSize{0, 0};  // the frame's pixel size
+  std::string scene;             // the catalog scene it started on; empty: the game's launch
+  // What else changes play ("assets", "saved_settings"), by name.
+  std::map<std::string, std::string> settings;
+  std::vector<SessionEvent> events;
+  std::vector<FrameChecksum> checksums;
+  uint64_t endFrame = 0;  // frames played in all
+  bool cutShort = false;  // read without its end line: it ends on its last frame recorded
+};
+
+inline constexpr int kSessionVersion = 2;
+
+// The file is JSON lines, written as the session goes: the head (format,
+// version, build, seed, frame size, scene, settings), then one line per event
+// or checksum, then the end.
+std::string sessionHeadLine(const Session& session);
+std::string sessionEventLine(const SessionEvent& event);
+std::string sessionChecksumLine(const FrameChecksum& checksum);
+std::string sessionEndLine(uint64_t endFrame);
+// The whole session as its file holds it.
 std::string writeSession(const Session& session);
 bool writeSessionFile(const std::string& path, const Session& session);
-// False, with a message naming the line, when the text is not a session.
+// False, with a message naming the line, when the text is not a session. A
+// session without its end line (the recording was killed) reads as cut short.
 bool readSession(const std::string& text, Session& session, std::string& error);
 bool readSessionFile(const std::string& path, Session& session, std::string& error);
-
-// The desktop's one way into the game's input: it dispatches, and records
-// what it dispatched when a recording is kept.
-class GameInput {
- public:
-  explicit GameInput(Session* recording = nullptr) : recording_(recording) {}
-
-  void touches(engine::TouchPhase phase, const std::vector<engine::Touch*>& touches);
-  void key(engine::KeyCode key, bool pressed);
-  // Plays a recorded session's events that are due before frame `frame`.
-  void replayDue(const Session& session, uint64_t frame);
-  bool replayFinished(const Session& session) const { return nextEvent_ >= session.events.size(); }
-
- private:
-  Session* recording_;
-  std::map<int, engine::Touch> replayFingers_;
-  size_t nextEvent_ = 0;
-};
 
 }  // namespace desktop

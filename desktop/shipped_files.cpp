@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/output_files.h"
 #include "engine/platform/app_config.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/placeholder.h"
@@ -26,16 +27,6 @@ bool isFolder(const fs::path& path) {
 bool holdsTable(const fs::path& folder) {
   std::error_code error;
   return fs::is_regular_file(folder / engine::Placeholders::kTableName, error);
-}
-
-// Why a folder cannot hold the settings; empty when a file can be made there.
-std::string whyNotWritable(const std::string& folder) {
-  std::string probe = folder + ".write-test-XXXXXX";
-  const int fd = mkstemp(probe.data());
-  if (fd < 0) return std::strerror(errno);
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return {};
 }
 
 // "/nonexistent" for "/nonexistent/w"; empty for a relative path.
@@ -64,11 +55,24 @@ std::string findShippedFolder(const std::string& program) {
   for (fs::path folder = fs::path(program).parent_path(); !folder.empty();
        folder = folder.parent_path()) {
     for (const fs::path& candidate :
-         {folder / "assets", folder / "share" / "brindlemoor" / "assets"})
-      if (holdsTable(candidate)) return candidate.lexically_normal().string();
+         {folder / "assets", folder / "share" / "brindlemoor" / "assets"}) {
+      std::error_code error;
+      const fs::path real = fs::canonical(candidate, error);
+      if (!error && holdsTable(real)) return real.string();
+    }
     if (folder == folder.root_path()) break;
   }
   return {};
+}
+
+std::string installedOrBuilt(const std::string& installedFolder, const std::string& built) {
+  const std::string program = programPath();
+  if (program.empty()) return built;
+  const fs::path beside =
+      (fs::path(program).parent_path() / installedFolder / fs::path(built).filename())
+          .lexically_normal();
+  std::error_code error;
+  return fs::exists(beside, error) ? beside.string() : built;
 }
 
 bool useAssetFolders(const std::string& configured) {

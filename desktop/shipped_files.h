@@ -8,11 +8,17 @@ namespace desktop {
 // particle files, the stand-in heroine), found from where the launcher's own
 // program lies, so it does not matter where the launcher is started from:
 // the first "assets" folder holding the placeholder table beside the program
-// or above it, or "share/brindlemoor/assets" beside or above it. Empty when
-// there is none.
+// or above it, or "share/brindlemoor/assets" beside or above it (an installed
+// tree, or a build folder, which links it there), with links resolved. Empty
+// when there is none.
 std::string findShippedFolder(const std::string& programPath);
 // Where the running program lies ("" when the system does not say).
 std::string programPath();
+// A file the launcher loads, `built` where the build put it: the file of that
+// name in `installedFolder` (relative to the program's folder) when the
+// launcher runs from an installed tree (bin/ beside lib/ and share/), else
+// `built` itself.
+std::string installedOrBuilt(const std::string& installedFolder, const std::string& built);
 
 // The asset folder in use: `configured` (the "assets" setting) when given,
 // which must exist, else the shipped folder, else ./assets. The shipped folder

@@ -3,22 +3,11 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
+#include "desktop/shipped_files.h"
 #include "desktop/vm_game.h"
 
 namespace desktop {
-namespace {
-
-// Where the running executable lies; empty when the system does not say.
-std::filesystem::path executableFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path();
-}
-
-}  // namespace
 
 int runInJavaVM(const std::vector<std::string>& arguments, const LaunchOptions& options) {
   // The module first: the VM library's dependency on it then binds to this very
@@ -28,12 +17,7 @@ int runInJavaVM(const std::vector<std::string>& arguments, const LaunchOptions& 
     std::fprintf(stderr, "the module could not be loaded: %s\n", dlerror());
     return 1;
   }
-  const std::filesystem::path folder = executableFolder();
-  if (folder.empty()) {
-    std::fprintf(stderr, "the launcher's own folder is unknown; cannot find its VM library\n");
-    return 1;
-  }
-  const std::string library = (folder / BRINDLEMOOR_VM_GAME_LIBRARY).string();
+  const std::string library = installedOrBuilt("../lib", BRINDLEMOOR_VM_GAME_LIBRARY);
   void* game = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!game) {
     std::fprintf(stderr, "the launcher's VM library could not be loaded: %s\n", dlerror());

@@ -15,6 +15,7 @@ using engine::Vec2;
 
 constexpr int kMarkerZOrder = 1000;
 constexpr unsigned kPulseRounds = 2000000;
+constexpr int kMarkerPulseTag = 5557;
 
 Vec2 scaled(const Vec2& point) {
   return {designScaleX() * point.x, designScaleY() * point.y};
@@ -57,10 +58,16 @@ void ParticleCommon::showMarker(size_t index, const Vec2& point) {
   if (!marker) return;
   marker->setOpacity(255);
   marker->setPosition(scaled(point));
+  // Shown again, the marker starts over as it first showed: one pulse, never
+  // one more for every call.
+  marker->stopActionByTag(kMarkerPulseTag);
+  marker->setScale(markerScale(0.4));
   auto* pulse = engine::Sequence::create(engine::ScaleTo::create(0.2, markerScale(0.4)),
                                          engine::ScaleTo::create(0.2, markerScale(0.6)));
-  marker->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
-                                             engine::Repeat::create(pulse, kPulseRounds)));
+  engine::Action* wait = engine::Sequence::create(engine::DelayTime::create(0.5),
+                                                  engine::Repeat::create(pulse, kPulseRounds));
+  wait->setTag(kMarkerPulseTag);
+  marker->runAction(wait);
 }
 
 void ParticleCommon::hideMarker(size_t index) {

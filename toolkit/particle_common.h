@@ -26,9 +26,9 @@ class ParticleCommon : public engine::Layer {
   ~ParticleCommon() override;
   bool init() override;
 
-  // Marker 0 (1 to 12) at full opacity at the scaled point; 0.5 s later it
-  // pulses between 0.4 m and 0.6 m. Pulses already running go on, so showing a
-  // marker again without hiding it adds a second pulse.
+  // Marker 0 (1 to 12) at full opacity and 0.4 m at the scaled point; 0.5 s
+  // later it pulses between 0.4 m and 0.6 m. Showing it again starts its one
+  // pulse over.
   void Indication(float x, float y);
   void Indication1(const engine::Vec2& point);
   void Indication2(const engine::Vec2& point);
@@ -43,7 +43,8 @@ class ParticleCommon : public engine::Layer {
   void Indication11(const engine::Vec2& point);
   void Indication12(const engine::Vec2& point);
 
-  // Marker 0 (1 to 12) transparent and parked; its pulse goes on off screen.
+  // Marker 0 (1 to 12) transparent and parked; its pulse goes on off screen
+  // until it is shown again.
   void IndicationHide();
   void IndicationHide1();
   void IndicationHide2();

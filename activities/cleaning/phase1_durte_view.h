@@ -108,6 +108,8 @@ class Phase1_DurteView : public engine::Layer {
   engine::Sprite* eyebrow() const { return eyebrow_; }
   engine::Sprite* eyelid() const { return eyelid_; }
   engine::Sprite* dress() const { return dress_; }
+  engine::Sprite* binBack() const { return binBack_; }
+  engine::Sprite* binFront() const { return binFront_; }
   engine::Sprite* yellowTeeth() const { return yellowTeeth_; }
   engine::Sprite* showerBar() const { return showerBar_; }
   engine::Layer* statusPanel() const { return statusPanel_; }

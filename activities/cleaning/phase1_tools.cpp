@@ -471,8 +471,11 @@ void Phase1_DurteView::releaseTool() {
     case kDressTool:
       rig_->reorderChild(dress_, 8);
       if (markers_) markers_->IndicationHide();
-      binBack_->setPosition(kBinsAway);
-      binFront_->setPosition(kBinsAway);
+      // A quick tap lets go while the bins still move in: stopped first, they stay away.
+      for (Sprite* bin : {binBack_, binFront_}) {
+        bin->stopAllActions();
+        bin->setPosition(kBinsAway);
+      }
       dress_->runAction(engine::MoveTo::create(0.2, kDressHome));
       later(1, "ClothPlaced", &Phase1_DurteView::ClothPlaced);
       break;

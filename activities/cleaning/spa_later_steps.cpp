@@ -102,6 +102,7 @@ void SpaView::moveCucumberShower() {
   state_.cucumberWashDone = 1;
   Show_Water_Drops();
   if (par) par->ResetParticle(false, kFaceBurst, kBurstDelay);
+  state_.washHold = state_.holds;
   scheduleOnce([this](float) { Delay(); }, kDelaySeconds, "Delay");
   RandomVocal();
 }
@@ -143,7 +144,10 @@ void SpaView::CucumberDelay() {
   state_.currentTool = 0;
 }
 
+// Ends the wash's hold; a tool picked since the cucumbers' return freed the
+// hand is the player's, not this timer's.
 void SpaView::Delay() {
+  if (state_.holds != state_.washHold) return;
   toolEnd(kUnpickedTool, true);
 }
 

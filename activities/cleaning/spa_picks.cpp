@@ -174,6 +174,7 @@ void SpaView::toolBegan(int n, bool) {
   audio().playEffect(kPickSound);
   HideOnShare();
   state_.currentTool = n;
+  ++state_.holds;
   held->setPosition(state_.touchPoint);
   reorderChild(held, held->getLocalZOrder());
   icon(n)->setScale(0);

@@ -23,6 +23,8 @@ class WellDonePopup;
 struct SpaState {
   engine::Vec2 touchPoint;  // the last touch, in the scene layer's space
   int currentTool = 0;      // 2 to 17 while a tool is held, else 0
+  int holds = 0;            // tools picked so far: a late end knows its own hold
+  int washHold = 0;         // the hold the cucumber wash finished in
   int page = 1;             // the tool page shown, 1 to 5
 
   // The thirteen step flags (0 or 1).

@@ -91,8 +91,8 @@ void HairSalon::addListeners() {
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyListenerDelay, "EnableKeyBack");
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeypadDelay, "EnabledKeyBack");
 
-  // A cancelled touch is not heard: a tool in hand stays there.
-  touchListener_ = listenToTouches(this, {.cancelEndsTouch = false});
+  // A cancelled touch ends as a lift does, so no tool stays in a hand that left.
+  touchListener_ = listenToTouches(this);
   dispatcher->setEnabled(true);
 }
 

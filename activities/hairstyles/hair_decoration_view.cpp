@@ -306,9 +306,12 @@ void HairDecorationView::onTouchesBegan(const std::vector<engine::Touch*>& touch
     if (hits(categoryButton(c), panelPoint) && !busy(categoryTab_)) chooseCategory(c);
   }
   itemTabStep(itemPoint);
-  itemSteps(itemPoint);
+  const bool took = itemSteps(itemPoint);
   if (!backArrowStep(itemPoint)) forwardArrowStep(itemPoint);
   selectSticker();
+  // A take switches touches off, so no lift of this touch, or of a finger
+  // holding a sticker, will be heard: the selection ends here as a lift ends it.
+  if (took) ToolTouchEnd();
 }
 
 void HairDecorationView::onTouchesMoved(const std::vector<engine::Touch*>& touches,
@@ -413,12 +416,17 @@ void HairDecorationView::itemTabStep(Vec2 itemPoint) {
   itemPanel_->runAction(engine::MoveTo::create(kItemPanelSlideSeconds, kPanelOut));
 }
 
-void HairDecorationView::itemSteps(Vec2 itemPoint) {
+bool HairDecorationView::itemSteps(Vec2 itemPoint) {
   const int c = state_.currentCategory;
-  if (c < kFlowery || c > kTraditional) return;
+  if (c < kFlowery || c > kTraditional) return false;
+  bool took = false;
   for (int n = 1; n <= all_Itme_count[c]; ++n) {
-    if (hits(icon(c, n), itemPoint) && !busy(categoryPanel_)) takeItem(c, n);
+    if (hits(icon(c, n), itemPoint) && !busy(categoryPanel_)) {
+      takeItem(c, n);
+      took = true;
+    }
   }
+  return took;
 }
 
 bool HairDecorationView::backArrowStep(Vec2 itemPoint) {

@@ -93,7 +93,8 @@ class HairDecorationView : public engine::Layer {
   void categoryTabStep(engine::Vec2 panelPoint);
   void chooseCategory(int category);
   void itemTabStep(engine::Vec2 itemPoint);
-  void itemSteps(engine::Vec2 itemPoint);
+  // True when an item was taken.
+  bool itemSteps(engine::Vec2 itemPoint);
   bool backArrowStep(engine::Vec2 itemPoint);
   void forwardArrowStep(engine::Vec2 itemPoint);
   void showPage();

@@ -30,6 +30,9 @@ class Design_selection_Popup : public engine::Layer {
   void onTouchEnded(engine::Touch* touch, engine::Event* event);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
   void EnabledKeyBack();
+  // Drops a pending hand-over, takes no more input and leaves on the next
+  // frame, telling the opener nothing; safe to call more than once.
+  void close();
 
   // The id of design `slot` (1..9) of `category` (1..5): 1 to 45.
   static int designId(int category, int slot);
@@ -53,7 +56,6 @@ class Design_selection_Popup : public engine::Layer {
   void thumbnails();
   void closeButtonTap();
   void onDesignChosen(bool neck);
-  void close();
   void leaveParent();
 
   TattooDesignHost* opener_;

@@ -108,6 +108,11 @@ Sprite* TattooScene::tattooWithTag(int tag) const {
 void TattooScene::designTool(Vec2 point) {
   Sprite* icon = nodes_.toolIcons[kDesign];
   if (!touches(icon, point) || icon->getOpacity() != kUsable || !icon->isVisible()) return;
+  // The well-done popup is on its way: a picker now would lie under it.
+  if (state_.wellDonePending) return;
+  // While the picker is up no lift reaches the scene: a tattoo another finger
+  // drags is let go now, as its lift would have.
+  tattooRelease();
   state_.currentTool = kDesign;
   play_vocal();
   TapSound();
@@ -151,6 +156,13 @@ void TattooScene::popup_Close() {
   isPopupOpen = true;
   later(kUnblockDelay, [this] { onUnblockTouches(); });
   if (nodes_.designOverlay) nodes_.designOverlay->setPosition(kOverlayParked);
+}
+
+void TattooScene::closePicker() {
+  if (auto* picker = dynamic_cast<Design_selection_Popup*>(getChildByTag(kPickerTag)))
+    picker->close();
+  if (nodes_.designOverlay) nodes_.designOverlay->setPosition(kOverlayParked);
+  isPopupOpen = false;
 }
 
 void TattooScene::onUnblockTouches() {

@@ -81,6 +81,9 @@ bool TattooScene::init() {
   NextPrevCount = c.levelPage;
   for (int slot = 1; slot <= 5; ++slot) which_view[slot] = slot == c.viewSlot;
 
+  // The picker's input block belongs to one visit; a block left by another
+  // would leave this one deaf to every touch.
+  isPopupOpen = false;
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   dispatcher->setEnabled(false);
   later(c.enableInputDelay, [this] { onEnableInput(); });
@@ -122,6 +125,7 @@ void TattooScene::onExit() {
   const TattooConfig& c = *config_;
   if (*c.hintGlobal && (*c.hintGlobal)->getParent() == this) *c.hintGlobal = nullptr;
   if (*c.particleGlobal && (*c.particleGlobal)->getParent() == this) *c.particleGlobal = nullptr;
+  isPopupOpen = false;
   Layer::onExit();
 }
 
@@ -285,6 +289,7 @@ bool TattooScene::buttonsTouched(Vec2 point) {
     stopEverything();
     TapSound();
     ScaleInOutEffectOnce(done);
+    state_.wellDonePending = true;
     later(kWellDoneDelay, [this] { onShowWellDone(); });
     pressed = true;
   }
@@ -485,6 +490,9 @@ void TattooScene::onTattooComplete() {
 }
 
 void TattooScene::onShowWellDone() {
+  // The popup ends the level: a picker still open under it (opened in the
+  // same event as the Done tap) goes, and its block with it.
+  closePicker();
   if (WellDonePopup* popup = WellDonePopup::create()) {
     popup->holdIn(config_->popupGlobal);
     addChild(popup, kPickerZ);

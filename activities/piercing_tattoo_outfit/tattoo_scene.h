@@ -52,6 +52,7 @@ struct TattooState {
   bool stripDone = false;
   bool colourDone = false;
   bool completionScheduled = false;
+  bool wellDonePending = false;  // Done tapped: the popup is on its way
 
   int tagFloor = tattoo::kFirstTattooTag;
   int nextTag = tattoo::kFirstTattooTag;
@@ -96,6 +97,8 @@ class TattooScene : public engine::Layer, public TattooDesignHost {
   void Next_prev_btn();
   void done_Action();
   void onUnblockTouches();
+  // Closes an open picker without a choice and lifts its input block.
+  void closePicker();
 
   // --- what tests look at -------------------------------------------------
   const tattoo::TattooConfig& config() const { return *config_; }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,21 @@ bool fileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library SDL loads prints its own errors on stderr (a machine with no
+// sound card gets eight lines of them); what failed is said once, in our log
+// line, so its printer is replaced with one that prints nothing. The library
+// stays loaded, as SDL keeps it.
+void silenceAlsaErrors() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&ignoreAlsaError);
+}
+
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() = default;
@@ -54,6 +70,7 @@ SdlMixerBackend::~SdlMixerBackend() {
 bool SdlMixerBackend::ensureOpen() {
   if (device_ != Device::Unopened) return device_ == Device::Open;
   device_ = Device::Unavailable;
+  silenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::warning(kTag, "no audio device (%s); sound stays silent", SDL_GetError());
     return false;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,27 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "FileUtils";
+// An atomic write's temporary file: the target's name, this, and the six
+// letters or digits mkostemp picks.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr size_t kTemporaryUniqueChars = 6;
+
+bool isTemporaryOfAtomicWrite(const std::string& name) {
+  const size_t tail = kTemporarySuffix.size() + kTemporaryUniqueChars;
+  if (name.size() <= tail ||
+      name.compare(name.size() - tail, kTemporarySuffix.size(), kTemporarySuffix) != 0)
+    return false;
+  return std::all_of(name.end() - long(kTemporaryUniqueChars), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// What open(2) would give a new file: 0666 less the process's umask (read
+// once; umask can only be read by setting it).
+const mode_t kNewFileMode = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}();
 
 std::unique_ptr<FileUtils>& instanceSlot() {
   static std::unique_ptr<FileUtils> instance;
@@ -209,7 +232,7 @@ void FileUtils::setWritablePath(const std::string& directory) {
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view bytes) {
   std::filesystem::path target(path);
   std::string directory = target.has_parent_path() ? target.parent_path().string() : ".";
-  std::string temporary = path + ".tmp-XXXXXX";
+  std::string temporary = path + std::string(kTemporarySuffix) + "XXXXXX";
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     log::error(kTag, "cannot create a temporary file for %s: %s", path.c_str(),
@@ -217,7 +240,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     return false;
   }
   int code = 0;
-  if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) code = errno;
+  // mkostemp makes the file 0600; the file it becomes gets what any new file
+  // of the user's gets.
+  if (::fchmod(fd, kNewFileMode) != 0) code = errno;
+  if (code == 0 && (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0)) code = errno;
   if (::close(fd) != 0 && code == 0) code = errno;
   if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) code = errno;
   if (code != 0) {
@@ -230,6 +256,16 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     log::warning(kTag, "cannot sync the folder of %s: %s", path.c_str(), std::strerror(errno));
   }
   return true;
+}
+
+void FileUtils::removeInterruptedWrites(const std::string& directory) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    if (!isTemporaryOfAtomicWrite(entry.path().filename().string())) continue;
+    if (!entry.is_regular_file(error)) continue;
+    if (std::filesystem::remove(entry.path(), error))
+      log::info(kTag, "removed %s, left by an interrupted write", entry.path().c_str());
+  }
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -51,6 +51,10 @@ class FileUtils {
   // A crash leaves either the old or the new content, never a mix.
   static bool writeFileAtomically(const std::string& path, std::string_view bytes);
   static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+  // Removes the temporary files of atomic writes killed half-way (a photo
+  // save, the settings) from `directory`: nothing else ever would. Run at
+  // start-up, before anything writes there.
+  static void removeInterruptedWrites(const std::string& directory);
 
  private:
   FileUtils();

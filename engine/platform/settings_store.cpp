@@ -63,7 +63,8 @@ void SettingsStore::ensureLoaded() {
 }
 
 void SettingsStore::load() {
-  removeTornWrites();
+  // The settings load first at start-up, before anything is written.
+  FileUtils::removeInterruptedWrites(std::filesystem::path(path_).parent_path().string());
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     if (errno != ENOENT) {
@@ -85,20 +86,6 @@ void SettingsStore::load() {
     return;
   }
   readOnly_ = !moveAside();
-}
-
-// An atomic write goes through "settings.plist.tmp-XXXXXX"; one that was
-// killed half-way leaves that file, which nothing else will ever remove.
-void SettingsStore::removeTornWrites() const {
-  const std::filesystem::path settings(path_);
-  const std::string prefix = settings.filename().string() + ".tmp-";
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(settings.parent_path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) != 0 || !entry.is_regular_file(error)) continue;
-    if (std::filesystem::remove(entry.path(), error))
-      log::info(kTag, "removed %s, left by an interrupted write", entry.path().c_str());
-  }
 }
 
 bool SettingsStore::moveAside() {

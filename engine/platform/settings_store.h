@@ -50,7 +50,6 @@ class SettingsStore {
   SettingsStore();
   void ensureLoaded();
   void load();
-  void removeTornWrites() const;
   bool moveAside();
   // Null when the key is absent.
   Value lookup(const std::string& key);

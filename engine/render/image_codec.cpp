@@ -1,7 +1,11 @@
 #include "engine/render/image_codec.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 namespace {
@@ -46,13 +50,14 @@ const char* imageFormatName(ImageFormat format) {
   return "an unknown format";
 }
 
-bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
+bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+                 size_t maxPixels) {
   const ImageFormat format = sniffImageFormat(bytes);
   switch (format) {
     case ImageFormat::Png:
-      return decodePng(bytes, image, error);
+      return decodePng(bytes, image, error, maxPixels);
     case ImageFormat::Tiff:
-      return decodeTiff(bytes, image, error);
+      return decodeTiff(bytes, image, error, maxPixels);
     default:
       break;
   }
@@ -65,6 +70,11 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& e
     error += first;
   }
   return false;
+}
+
+bool readImageFile(const std::string& path, Image& image, std::string& error) {
+  std::optional<std::vector<uint8_t>> bytes = FileUtils::readFile(path, &error);
+  return bytes && decodeImage(*bytes, image, error);
 }
 
 }  // namespace engine

@@ -15,12 +15,18 @@ ImageFormat sniffImageFormat(const std::vector<uint8_t>& bytes);
 // "PNG", "TIFF", ...: for log lines.
 const char* imageFormatName(ImageFormat format);
 
-// Decodes a PNG or a TIFF to straight-alpha RGBA8, first row at the top. Any
-// other format fails with `error` naming what it is.
-bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& error);
+// Decodes a PNG or a TIFF, told apart by their first bytes whatever the file
+// is called, to straight-alpha RGBA8, first row at the top. Any other format
+// fails with `error` naming what it is. `maxPixels` (0: none) caps the image
+// before its pixels are allocated.
+bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+                 size_t maxPixels = 0);
+bool readImageFile(const std::string& path, Image& image, std::string& error);
 
 // TIFF from memory (any layout libtiff reads: strips or tiles, 8 or 16 bits,
-// palette, grey, RGB, with or without alpha); the same size caps as PNG.
-bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& error);
+// palette, grey, RGB, with or without alpha); the same size caps as PNG. A
+// read error anywhere (a strip cut short) fails the decode.
+bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+                size_t maxPixels = 0);
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/file_utils.h"
+#include "engine/render/straight_alpha.h"
 
 namespace engine {
 namespace {
@@ -16,20 +18,13 @@ namespace {
 // file, refused before gigabytes are allocated for it.
 constexpr png_uint_32 kMaxSide = 8192;
 // Deflate never shrinks data by more than about 1032 to 1, so a file whose
-// header promises more than that many times its size in pixel rows is lying.
+// header promises more than that many times its image data in pixel rows is lying.
 constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr size_t kSignatureBytes = 8;
 
 png_uint_32 largestSide() {
   const int texture = maxDecodedImageSide();
   return texture > 0 ? std::min(kMaxSide, static_cast<png_uint_32>(texture)) : kMaxSide;
-}
-
-// The bytes of the filtered rows the header promises (one filter byte a row).
-uint64_t promisedRowBytes(const png_image& png) {
-  const uint64_t bitsPerPixel = uint64_t(PNG_IMAGE_PIXEL_CHANNELS(png.format)) *
-                                (png.format & PNG_FORMAT_FLAG_LINEAR ? 16 : 8);
-  const uint64_t row = (uint64_t(png.width) * bitsPerPixel + 7) / 8 + 1;
-  return row * png.height;
 }
 
 int& maxSideSlot() {
@@ -37,13 +32,90 @@ int& maxSideSlot() {
   return side;
 }
 
-void unpremultiply(std::vector<uint8_t>& rgba) {
-  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    const unsigned a = rgba[i + 3];
-    if (a == 0 || a == 255) continue;
-    for (size_t c = 0; c < 3; ++c)
-      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+uint32_t bigEndian(const uint8_t* at) {
+  return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+}
+
+// The bytes of compressed pixel rows the file carries: the sum of its IDAT
+// chunks' lengths, however large its other chunks are.
+uint64_t imageDataBytes(const std::vector<uint8_t>& bytes) {
+  uint64_t total = 0;
+  for (size_t at = kSignatureBytes; at + 8 <= bytes.size();) {
+    const uint64_t length = bigEndian(&bytes[at]);
+    if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0)
+      total += std::min<uint64_t>(length, bytes.size() - at - 8);
+    at += 12 + length;  // length, type, data, checksum
   }
+  return total;
+}
+
+// The decoder's view of the file: bytes handed to libpng on request, and the
+// first error libpng reports.
+struct PngSource {
+  const std::vector<uint8_t>& bytes;
+  size_t at = 0;
+  std::string error;
+};
+
+PngSource& sourceOf(png_structp png) {
+  return *static_cast<PngSource*>(png_get_io_ptr(png));
+}
+
+void readFromSource(png_structp png, png_bytep out, size_t count) {
+  PngSource& source = sourceOf(png);
+  if (count > source.bytes.size() - source.at) png_error(png, "the file ends early");
+  std::memcpy(out, source.bytes.data() + source.at, count);
+  source.at += count;
+}
+
+void keepError(png_structp png, png_const_charp message) {
+  PngSource& source = *static_cast<PngSource*>(png_get_error_ptr(png));
+  if (source.error.empty()) source.error = message;
+  png_longjmp(png, 1);
+}
+
+// Warnings are about chunks the decoder drops anyway (a damaged text chunk).
+void ignoreWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// libpng reports errors by longjmp: each step that may fail keeps to plain C
+// calls between its setjmp and its return, so no destructor is skipped.
+bool readHeader(PngReader& reader) {
+  if (setjmp(png_jmpbuf(reader.png))) return false;
+  png_read_info(reader.png, reader.info);
+  return true;
+}
+
+// Every colour type and depth becomes 8-bit RGBA. gAMA, sRGB, iCCP and cHRM
+// are not applied: art is drawn with the samples it stores. Sixteen-bit
+// samples are rounded to eight.
+bool expandToRgba8(PngReader& reader) {
+  if (setjmp(png_jmpbuf(reader.png))) return false;
+  png_structp png = reader.png;
+  png_infop info = reader.info;
+  const png_byte type = png_get_color_type(png, info);
+  if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+    png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  png_set_scale_16(png);
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  return true;
+}
+
+bool readRows(PngReader& reader, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(reader.png))) return false;
+  png_read_image(reader.png, rows);
+  png_read_end(reader.png, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -56,36 +128,71 @@ int maxDecodedImageSide() {
   return maxSideSlot();
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-    error = png.message;
-    return false;
-  }
+bool isDecodableSize(uint64_t width, uint64_t height, size_t maxPixels, std::string& error) {
+  const std::string size =
+      "image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   const png_uint_32 side = largestSide();
-  if (png.width > side || png.height > side) {
-    error = "image of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-            " pixels is larger than " + std::to_string(side) + " on a side";
-    png_image_free(&png);
+  if (width == 0 || height == 0) {
+    error = size + " is empty";
+  } else if (width > side || height > side) {
+    error = size + " is larger than " + std::to_string(side) + " on a side";
+  } else if (maxPixels > 0 && width * height > maxPixels) {
+    error = size + " is more than the " + std::to_string(maxPixels) + " allowed here";
+  } else {
+    return true;
+  }
+  return false;
+}
+
+bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+               size_t maxPixels) {
+  if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
+    error = "not a PNG file";
     return false;
   }
-  if (promisedRowBytes(png) > uint64_t(bytes.size()) * kMaxDeflateRatio) {
-    error = "header promises " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-            " pixels, more than " + std::to_string(bytes.size()) + " bytes of data could hold";
-    png_image_free(&png);
+  PngSource source{bytes, kSignatureBytes, {}};
+  PngReader reader;
+  reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, keepError, ignoreWarning);
+  if (reader.png) reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) {
+    error = "out of memory";
     return false;
   }
-  png.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-    error = png.message;
-    png_image_free(&png);
+  png_set_read_fn(reader.png, &source, readFromSource);
+  png_set_sig_bytes(reader.png, int(kSignatureBytes));
+  if (!readHeader(reader)) {
+    error = source.error;
     return false;
   }
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
+  const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+  const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+  if (!isDecodableSize(width, height, maxPixels, error)) return false;
+  // One filter byte a row.
+  const uint64_t promised = (uint64_t(png_get_rowbytes(reader.png, reader.info)) + 1) * height;
+  const uint64_t data = imageDataBytes(bytes);
+  if (promised > data * kMaxDeflateRatio) {
+    error = "header promises " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels, more than " + std::to_string(data) + " bytes of image data could hold";
+    return false;
+  }
+  if (!expandToRgba8(reader)) {
+    error = source.error;
+    return false;
+  }
+  const size_t stride = size_t(width) * 4;
+  if (png_get_rowbytes(reader.png, reader.info) != stride) {
+    error = "unexpected row layout after expansion";
+    return false;
+  }
+  std::vector<uint8_t> pixels(stride * height);
+  std::vector<png_bytep> rows(height);
+  for (size_t y = 0; y < height; ++y) rows[y] = pixels.data() + y * stride;
+  if (!readRows(reader, rows.data())) {
+    error = source.error;
+    return false;
+  }
+  image.width = int(width);
+  image.height = int(height);
   image.rgba = std::move(pixels);
   return true;
 }

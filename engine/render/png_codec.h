@@ -13,16 +13,23 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
-// Decodes any PNG (palette, grey, 16-bit) to RGBA8; false with `error` set on
-// a broken or truncated file, before any pixel buffer is allocated when the
-// header promises more pixels than the file's data could hold or a side
-// beyond the texture limit.
-bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error);
+// Decodes any valid PNG (every colour type, bit depth and interlacing) to
+// RGBA8 with the samples as stored: no gamma or colour profile is applied and
+// 16-bit samples are rounded to 8. False with `error` set on a broken or
+// truncated file, before any pixel buffer is allocated when the header
+// promises more pixels than the file's image data could hold, a side beyond
+// the texture limit, or more than `maxPixels` pixels (0: no such cap).
+bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+               size_t maxPixels = 0);
 bool readPngFile(const std::string& path, Image& image, std::string& error);
 // The largest side a decoded image may have, beside the fixed cap of 8192: the
 // GL context sets its maximum texture size here (0: no limit known).
 void setMaxDecodedImageSide(int side);
 int maxDecodedImageSide();
+// False with `error` set when a header's size is beyond what any decoder
+// here allocates: no side above the texture limit (nor 8192), no more than
+// `maxPixels` pixels (0: no such cap), no empty image.
+bool isDecodableSize(uint64_t width, uint64_t height, size_t maxPixels, std::string& error);
 // Encodes RGBA8 pixels (first row at the top) as a PNG, RGB only when
 // `withAlpha` is false.
 bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha,

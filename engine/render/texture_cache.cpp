@@ -2,8 +2,8 @@
 
 #include "engine/base/autorelease_pool.h"
 #include "engine/render/asset_lookup.h"
+#include "engine/render/image_codec.h"
 #include "engine/render/placeholder.h"
-#include "engine/render/png_codec.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   } else {
     Image image;
     std::string error;
-    if (readPngFile(path, image, error)) {
+    if (readImageFile(path, image, error)) {
       texture = Texture2D::createWithRGBA(image.rgba.data(), image.width, image.height, false);
       texture->path_ = name;
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/image_codec.h"
+#include "engine/render/straight_alpha.h"
 
 namespace engine {
 namespace {
@@ -81,19 +82,10 @@ struct CloseTiff {
   void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
-// TIFFReadRGBAImage hands back associated (premultiplied) alpha; an Image is straight.
-void unpremultiply(std::vector<uint8_t>& rgba) {
-  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    const unsigned alpha = rgba[i + 3];
-    if (alpha == 0 || alpha == 255) continue;
-    for (size_t c = 0; c < 3; ++c)
-      rgba[i + c] = uint8_t(std::min(255u, (rgba[i + c] * 255u + alpha / 2) / alpha));
-  }
-}
-
 }  // namespace
 
-bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& error) {
+bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+                size_t maxPixels) {
   MemoryFile file{bytes, 0, {}};
   std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
                                                                        TIFFOpenOptionsFree);
@@ -111,21 +103,18 @@ bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& er
   uint32_t height = 0;
   TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-  const int texture = maxDecodedImageSide();
-  const uint32_t side = texture > 0 ? std::min(kMaxSide, uint32_t(texture)) : kMaxSide;
-  if (width == 0 || height == 0 || width > side || height > side) {
-    error = "TIFF of " + std::to_string(width) + " x " + std::to_string(height) +
-            " pixels: not between 1 and " + std::to_string(side) + " on a side";
-    return false;
-  }
+  if (!isDecodableSize(width, height, maxPixels, error)) return false;
   char reason[1024] = "";
   if (!TIFFRGBAImageOK(tiff.get(), reason)) {
     error = std::string("TIFF layout not readable: ") + reason;
     return false;
   }
   std::vector<uint32_t> raster(size_t(width) * height);
+  // Stop at the first bad strip or tile: a file cut short is refused, not
+  // shown with its missing rows blank.
   if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT,
-                                 0)) {
+                                 1) ||
+      !file.error.empty()) {
     error = file.error.empty() ? "TIFF pixels cannot be read" : file.error;
     return false;
   }
@@ -139,6 +128,7 @@ bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& er
     image.rgba[i * 4 + 2] = uint8_t(TIFFGetB(abgr));
     image.rgba[i * 4 + 3] = uint8_t(TIFFGetA(abgr));
   }
+  // TIFFReadRGBAImage hands back associated (premultiplied) alpha; an Image is straight.
   unpremultiply(image.rgba);
   return true;
 }

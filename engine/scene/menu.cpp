@@ -90,10 +90,14 @@ RefPtr<MenuItem> Menu::releaseSelection() {
 }
 
 bool Menu::touchBegan(Touch* touch) {
+  // A finger that lifted while input was off gave up its claim unheard: the
+  // item it held is let go, or the menu would refuse every touch after it.
+  if (selectedItem_ && !listener_->hasClaimed(selectingTouch_)) releaseSelection();
   if (!enabled_ || selectedItem_ || !isVisibleInTree(*this)) return false;
   MenuItem* item = itemAt(touch->getLocation());
   if (!item) return false;
   selectedItem_ = item;
+  selectingTouch_ = touch->getId();
   item->selected();
   return true;
 }

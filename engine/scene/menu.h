@@ -63,6 +63,7 @@ class Menu : public Layer {
 
   RefPtr<EventListenerTouchOneByOne> listener_;
   RefPtr<MenuItem> selectedItem_;
+  int selectingTouch_ = 0;  // the finger holding `selectedItem_`
   bool enabled_ = true;
 };
 

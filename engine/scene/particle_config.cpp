@@ -10,12 +10,11 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Particles";
-// More than any designer file asks for; a corrupt count must not eat memory.
-constexpr int kMaxParticlesCap = 100000;
 
 class DictionaryReader {
  public:
-  explicit DictionaryReader(const ValueMap& dictionary) : dictionary_(dictionary) {}
+  DictionaryReader(const ValueMap& dictionary, const std::string& sourceName)
+      : dictionary_(dictionary), sourceName_(sourceName) {}
 
   bool has(const char* key) const { return find(key) != nullptr; }
 
@@ -24,7 +23,10 @@ class DictionaryReader {
     const Value* value = find(key);
     if (!value) return fallback;
     const float result = value->asFloat();
-    return std::isfinite(result) ? result : fallback;
+    if (std::isfinite(result)) return result;
+    log::warning(kTag, "%s: %s is %s, not a finite number; using %g", sourceName_.c_str(), key,
+                 value->asString().c_str(), double(fallback));
+    return fallback;
   }
 
   // The first of two spellings that is present.
@@ -51,6 +53,7 @@ class DictionaryReader {
   }
 
   const ValueMap& dictionary_;
+  const std::string& sourceName_;
 };
 
 ParticlePositionType positionTypeFrom(float code) {
@@ -77,8 +80,9 @@ uint32_t blendFactor(const DictionaryReader& in, const char* key, uint32_t fallb
 
 }  // namespace
 
-bool readParticleConfig(const ValueMap& dictionary, ParticleConfig& config, std::string& error) {
-  const DictionaryReader in(dictionary);
+bool readParticleConfig(const ValueMap& dictionary, const std::string& sourceName,
+                        ParticleConfig& config, std::string& error) {
+  const DictionaryReader in(dictionary, sourceName);
   if (!in.has("maxParticles")) {
     error = "no maxParticles: not an emitter dictionary";
     return false;
@@ -88,9 +92,10 @@ bool readParticleConfig(const ValueMap& dictionary, ParticleConfig& config, std:
     error = "maxParticles is negative";
     return false;
   }
-  config.maxParticles = static_cast<int>(std::min<float>(max, kMaxParticlesCap));
-  if (max > kMaxParticlesCap)
-    log::warning(kTag, "maxParticles %.0f capped at %d", double(max), kMaxParticlesCap);
+  const int cap = ParticleConfig::kMaxParticles;
+  config.maxParticles = static_cast<int>(std::min<float>(max, cap));
+  if (max > cap)
+    log::warning(kTag, "%s: maxParticles %.0f capped at %d", sourceName.c_str(), double(max), cap);
 
   config.duration = in.number("duration", ParticleConfig::kDurationInfinity);
   config.mode =

@@ -24,6 +24,11 @@ struct ParticleConfig {
   static constexpr float kDurationInfinity = -1;
   static constexpr float kSameSizeAsStart = -1;
   static constexpr float kSameRadiusAsStart = -1;
+  // The most particles one system keeps. The game's files ask for at most a
+  // few hundred; a file asking for more is capped here, so that even one
+  // whose particles all die and are reborn every frame costs a frame a
+  // bounded number of births and quads (bench/render_bench's worst case).
+  static constexpr int kMaxParticles = 2000;
 
   int maxParticles = 0;
   float duration = kDurationInfinity;
@@ -70,8 +75,11 @@ struct ParticleConfig {
 };
 
 // Reads the designer's emitter dictionary. Missing keys keep the defaults
-// above; numbers given as text are read as numbers. `error` is set (and false
-// returned) when the dictionary cannot describe an emitter at all.
-bool readParticleConfig(const ValueMap& dictionary, ParticleConfig& config, std::string& error);
+// above; numbers given as text are read as numbers; a non-finite number is
+// logged with its key (`sourceName` names the file) and keeps the default.
+// `error` is set (and false returned) when the dictionary cannot describe an
+// emitter at all.
+bool readParticleConfig(const ValueMap& dictionary, const std::string& sourceName,
+                        ParticleConfig& config, std::string& error);
 
 }  // namespace engine

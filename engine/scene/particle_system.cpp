@@ -87,7 +87,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::string& sourceName) {
   ParticleConfig config;
   std::string error;
-  if (!readParticleConfig(dictionary, config, error)) {
+  if (!readParticleConfig(dictionary, sourceName, config, error)) {
     becomeEmpty(sourceName, error);
     return false;
   }
@@ -142,7 +142,7 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::setTotalParticles(int count) {
-  config_.maxParticles = std::max(0, count);
+  config_.maxParticles = std::clamp(count, 0, ParticleConfig::kMaxParticles);
   if (particles_.size() > static_cast<size_t>(config_.maxParticles))
     particles_.resize(static_cast<size_t>(config_.maxParticles));
 }

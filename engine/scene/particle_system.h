@@ -51,7 +51,8 @@ class ParticleSystem : public Node {
   // --- properties (all may change while the system runs) -----------------
   const ParticleConfig& getConfig() const { return config_; }
   int getTotalParticles() const { return config_.maxParticles; }
-  // Dropping below the live count discards the youngest particles.
+  // Dropping below the live count discards the youngest particles; the count
+  // is capped as a file's is (ParticleConfig::kMaxParticles).
   void setTotalParticles(int count);
   float getDuration() const { return config_.duration; }
   void setDuration(float seconds) { config_.duration = seconds; }

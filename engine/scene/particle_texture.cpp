@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kTag = "Particles";
 // Far above any particle image (a 2048² RGBA PNG unpacks to well under this).
 constexpr size_t kMaxEmbeddedImageBytes = 32u << 20;
+// A particle image is a small sprite (the game's are at most 32 on a side):
+// anything larger than 2048² is refused before its pixels are allocated, so
+// a few kilobytes of compressed zeros cannot unpack into hundreds of megabytes.
+constexpr size_t kMaxEmbeddedPixels = 2048 * 2048;
 
 std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::string& sourceName) {
   std::optional<std::vector<uint8_t>> bytes = decodeBase64(data);
@@ -36,7 +40,7 @@ std::optional<Image> decodeEmbeddedImage(const std::string& data, const std::str
   }
   Image image;
   std::string error;
-  if (!decodeImage(*bytes, image, error)) {
+  if (!decodeImage(*bytes, image, error, kMaxEmbeddedPixels)) {
     log::error(kTag, "%s: textureImageData cannot be read: %s", sourceName.c_str(), error.c_str());
     return std::nullopt;
   }

@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton_data.h"
 
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
 
@@ -28,8 +30,20 @@ SkeletonData* SkeletonData::createEmpty() {
   return data;
 }
 
+bool SkeletonData::isWithinSizeCap(uintmax_t bytes, const std::string& sourceName) {
+  if (bytes <= kMaxJsonBytes) return true;
+  log::error("Skeleton", "%s: %ju bytes, more than the %zu a skeleton file may hold; not read",
+             sourceName.c_str(), bytes, kMaxJsonBytes);
+  return false;
+}
+
 SkeletonData* SkeletonData::createWithFiles(const std::string& jsonFile,
                                             const std::string& atlasFile, float scale) {
+  const std::string path = FileUtils::getInstance()->fullPathForFilename(jsonFile);
+  std::error_code error;
+  if (const uintmax_t size = std::filesystem::file_size(path, error);
+      !error && !isWithinSizeCap(size, jsonFile))
+    return nullptr;
   std::optional<std::vector<uint8_t>> bytes = FileUtils::getInstance()->getDataFromFile(jsonFile);
   if (!bytes) {
     log::error("Skeleton", "%s: skeleton file cannot be read", jsonFile.c_str());

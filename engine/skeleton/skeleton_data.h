@@ -72,8 +72,15 @@ struct Skin {
 // never changed after loading.
 class SkeletonData : public Ref {
  public:
+  // The largest skeleton JSON read. The game's rigs are well under a
+  // megabyte and a 20 000-bone stress rig is about 3 MB; parsing takes about
+  // a third of a second a megabyte, so a larger file is refused unread
+  // rather than stall a scene's start for seconds.
+  static constexpr size_t kMaxJsonBytes = 8u << 20;
+
   // Skeleton JSON plus atlas; null (with one log line) when the JSON cannot
-  // be read. A missing atlas still gives bones and animations, drawn as nothing.
+  // be read or is larger than kMaxJsonBytes. A missing atlas still gives
+  // bones and animations, drawn as nothing.
   static SkeletonData* createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
                                        float scale = 1);
   static SkeletonData* createWithJson(const std::string& jsonText, TextureAtlas* atlas, float scale,
@@ -102,6 +109,8 @@ class SkeletonData : public Ref {
 
  private:
   SkeletonData() = default;
+  // False, with the log line, when a file of `bytes` is too large to read.
+  static bool isWithinSizeCap(uintmax_t bytes, const std::string& sourceName);
 
   std::unordered_map<std::string, int> boneIndex_;
   std::unordered_map<std::string, int> slotIndex_;

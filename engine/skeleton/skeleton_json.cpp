@@ -512,6 +512,7 @@ class SkeletonJsonReader {
 
 SkeletonData* SkeletonData::createWithJson(const std::string& jsonText, TextureAtlas* atlas,
                                            float scale, const std::string& sourceName) {
+  if (!isWithinSizeCap(jsonText.size(), sourceName)) return nullptr;
   auto* data = new SkeletonData();
   data->atlas = atlas;
   data->sourceName = sourceName;

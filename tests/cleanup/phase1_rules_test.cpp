@@ -7,6 +7,7 @@
 #include "cleanup_test_support.h"
 #include "engine/scene/menu.h"
 #include "shell/level_screen.h"
+#include "toolkit/particle_common.h"
 
 namespace cleanup_test {
 namespace {
@@ -131,6 +132,26 @@ TEST_F(Phase1Rules, APickWaitsForTheGuardAndTheDressForItsReturn) {
     EXPECT_EQ(st1().toolHeld, t.picks);
     release();
   }
+}
+
+// The dress fiddled with: picked and let go again and again, however quick
+// the tap. The bins always leave with the release, and the bin marker keeps
+// one pulse however often it is shown.
+TEST_F(Phase1Rules, TheDressPickedAndDroppedOftenLeavesNothingBehind) {
+  waitForTheDress();
+  const engine::Sprite* marker = one().markers()->indicationMarkers[0];
+  for (int drop = 0; drop < 60; ++drop) {
+    SCOPED_TRACE(drop);
+    press({382, 643});
+    ASSERT_EQ(st1().currentTool, kDressTool);
+    if (drop % 2) move(kBinMarker - Vec2(0, 200));  // carried a little; else a one-frame tap
+    release();
+    h().runFor(0.5f);
+    EXPECT_EQ(one().binBack()->getPosition(), kBinsAway);
+    EXPECT_EQ(one().binFront()->getPosition(), kBinsAway);
+    h().runFor(0.6f);  // the dress is back and may be taken again
+  }
+  EXPECT_EQ(marker->getNumberOfRunningActions(), 1u);
 }
 
 // Only the tool of the current step can be taken up; the others' icons and

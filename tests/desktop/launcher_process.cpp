@@ -34,10 +34,12 @@ LauncherProcess::LauncherProcess(const std::string& program,
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   // The VM handles its own SIGSEGV (safepoints, null checks); sanitizers must let it.
-  std::vector<std::string> variables{
-      "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:use_sigaltstack=0",
-      "SDL_AUDIODRIVER=dummy"};
-  variables.insert(variables.end(), place.variables.begin(), place.variables.end());
+  // The place's own variables first: the first of a name is the one that counts.
+  std::vector<std::string> variables = place.variables;
+  for (const char* fallback :
+       {"ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:use_sigaltstack=0",
+        "SDL_AUDIODRIVER=dummy"})
+    variables.emplace_back(fallback);
   for (char** v = environ; *v; ++v) {
     bool overridden = false;
     for (const std::string& set : variables) overridden = overridden || nameOf(set) == nameOf(*v);
@@ -96,9 +98,13 @@ bool LauncherProcess::waitFor(const std::string& text, double seconds) {
 }
 
 LauncherRun LauncherProcess::finish(bool askToClose) {
+  return finishWith(askToClose ? SIGTERM : 0);
+}
+
+LauncherRun LauncherProcess::finishWith(int signal) {
   LauncherRun run;
   if (pid_ <= 0) return run;
-  if (askToClose) ::kill(pid_, SIGTERM);
+  if (signal != 0) ::kill(pid_, signal);
   while (readSome(-1)) {
   }
   int status = 0;

@@ -36,6 +36,8 @@ class LauncherProcess {
   bool waitFor(const std::string& text, double seconds);
   // Asks it to close (as a desktop's close does), reads to the end and waits.
   LauncherRun finish(bool askToClose);
+  // Sends it `signal` (SIGKILL: a crash), reads to the end and waits.
+  LauncherRun finishWith(int signal);
   const std::string& output() const { return output_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,8 +24,7 @@ std::vector<std::string> ownLines(const std::string& output) {
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     const bool logLine = line.size() > 2 && line[1] == '/' && std::isupper(line[0]);
-    const bool audioLibrary = line.rfind("ALSA", 0) == 0;
-    if (!logLine && !audioLibrary) lines.push_back(line);
+    if (!logLine) lines.push_back(line);
   }
   return lines;
 }
@@ -103,7 +103,8 @@ TEST_F(LauncherProgramTest, AMistakeIsOneLineAndAHint) {
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--scene", "Nowhere"}, "no scene Nowhere; the scenes: FromLaunch SplashScreen"},
       {{"--assets", "/nonexistent/art"}, "the asset folder /nonexistent/art does not exist"},
-      {{"--replay", file("broken-session.txt")}, "the session has no 'end FRAME' line"},
+      {{"--replay", file("broken-session.txt")},
+       "broken-session.txt: line 1 is not a session line: 12 touch began 0 1 2"},
       {{"--replay", file("missing.txt")}, "cannot read"},
   };
   for (const Case& c : cases) {
@@ -144,6 +145,97 @@ TEST_F(LauncherProgramTest, FindsTheShippedFilesFromAnyFolder) {
     EXPECT_NE(run.output.find(c.assetsLine + "\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("file not found"), std::string::npos) << run.output;
   }
+}
+
+// A sound device that cannot be opened is one line of ours; the sound
+// library's own complaints stay out of the output.
+TEST_F(LauncherProgramTest, ASoundDeviceThatCannotOpenIsOneLine) {
+  const LauncherRun run =
+      runHeadless({"--scene", "Level1", "--seconds", "2", "--screenshot", file("shot.png")},
+                  {{}, {"SDL_AUDIODRIVER=alsa", "AUDIODEV=brindlemoor-no-such-device"}});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> aboutSound;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("ALSA") != std::string::npos || line.find("audio") != std::string::npos)
+      aboutSound.push_back(line);
+  ASSERT_EQ(aboutSound.size(), 1u) << run.output;
+  EXPECT_EQ(aboutSound[0].rfind("W/audio: cannot open the audio device (", 0), 0u) << aboutSound[0];
+  EXPECT_NE(aboutSound[0].find("); sound stays silent"), std::string::npos) << aboutSound[0];
+}
+
+// What a run would write at its end is checked at its start: one line, and
+// nothing is played.
+TEST_F(LauncherProgramTest, AnOutputThatCannotBeWrittenStopsTheRunAtOnce) {
+  fs::create_directories(folder_ / "a-folder.png");
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--record", "/proc/nope/x.session", "--screenshot", file("shot.png")},
+       "--record /proc/nope/x.session cannot be written: "},
+      {{"--screenshot", "/proc/nope.png"}, "--screenshot /proc/nope.png cannot be written: "},
+      {{"--screenshot", file("a-folder.png")},
+       "--screenshot " + file("a-folder.png") + " cannot be written: it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scene", "Main_Screen", "--seconds", "0.2"});
+    const LauncherRun run = runHeadless(args);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::vector<std::string> lines = ownLines(run.output);
+    ASSERT_FALSE(lines.empty()) << run.output;
+    EXPECT_EQ(lines.back().rfind(c.line, 0), 0u) << lines.back();
+    EXPECT_EQ(run.output.find("scene Main_Screen"), std::string::npos) << "nothing is played";
+  }
+}
+
+// How many lines a file holds now.
+size_t linesIn(const std::string& path) {
+  std::ifstream in(path);
+  size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+// A recording is written as it goes: a run killed mid-way (as a crash ends
+// it) leaves a session that plays to its last frame, and still matches.
+TEST_F(LauncherProgramTest, AKilledRecordingKeepsWhatWasPlayed) {
+  const std::string session = file("killed.session");
+  LauncherProcess recording({"--headless", "--frame-size", "48x64", "--scene", "Main_Screen",
+                             "--seconds", "3600", "--record", session,
+                             "--writable_path=" + file("data")});
+  // The head and two checksums, a second of play each.
+  for (int wait = 0; wait < 600 && linesIn(session) < 3; ++wait) ::usleep(50 * 1000);
+  recording.finishWith(SIGKILL);
+  ASSERT_GE(linesIn(session), 3u);
+  std::ifstream in(session);
+  std::string head;
+  std::getline(in, head);
+  EXPECT_NE(head.find(R"("frame_size":[48,64])"), std::string::npos) << head;
+  EXPECT_NE(head.find(R"("scene":"Main_Screen")"), std::string::npos) << head;
+
+  const LauncherRun replay = runHeadless({"--replay", session, "--screenshot", file("shot.png")});
+  EXPECT_EQ(replay.exitCode, 0) << replay.output;
+  const size_t cut =
+      replay.output.find("replay: the recording was cut short; it plays to its last frame, ");
+  EXPECT_NE(cut, std::string::npos) << replay.output;
+  EXPECT_NE(replay.output.find("replay matches: "), std::string::npos) << replay.output;
+  EXPECT_EQ(readShot(file("shot.png")).width, 48);
+}
+
+// Ctrl-C ends a headless run as its last frame would: screenshot and all.
+TEST_F(LauncherProgramTest, AHeadlessRunStopsWhenAskedTo) {
+  LauncherProcess run({"--headless", "--frame-size", "48x64", "--scene", "Level1", "--seconds",
+                       "3600", "--screenshot", file("shot.png"),
+                       "--writable_path=" + file("data")});
+  ASSERT_TRUE(run.waitFor("t=10 of 3600 s played", 120)) << run.output();
+  const LauncherRun stopped = run.finishWith(SIGINT);
+  EXPECT_EQ(stopped.exitCode, 0) << stopped.output;
+  EXPECT_NE(stopped.output.find("asked to stop at t="), std::string::npos) << stopped.output;
+  EXPECT_EQ(readShot(file("shot.png")).width, 48);
 }
 
 TEST_F(LauncherProgramTest, AFolderForTheSettingsThatCannotBeUsedIsSaidOnce) {

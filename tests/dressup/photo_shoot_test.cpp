@@ -233,6 +233,21 @@ TEST_F(PhotoShootTest, AFailedSaveShowsTheCaptureAndNoStalePhoto) {
   }
 }
 
+// The level has no end and ignores the back key, the chooser open or not:
+// only the level button leaves, and the chooser still answers afterwards.
+TEST_F(PhotoShootTest, TheBackKeyLeavesNothingAndTheChooserAnswersAfterIt) {
+  h.runFor(0.5f);  // the key listener is on after 1 s
+  tapShoot(shoot->backgroundButton());
+  h.step();
+  h.back();
+  h.runFor(4);
+  ASSERT_TRUE(h.sceneHolds<Photo_shoot>());
+  EXPECT_EQ(shoot->chooserPanel()->getPosition(), kChooserPanelAt);
+  tapShoot(shoot->chooserIcon(2));
+  h.step();
+  EXPECT_EQ(pictureOf(shoot->background()), "Photo_6_Bg_2.png");
+}
+
 TEST_F(PhotoShootTest, LevelButtonLeavesForLevelSelection) {
   tapShoot(shoot->levelButton());
   EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());

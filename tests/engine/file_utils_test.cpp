@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +149,34 @@ TEST_F(FileUtilsTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
   }
   EXPECT_EQ(testing::readBytes(dir_.file("occupied/keep.txt")), "keep");
   EXPECT_EQ(dir_.entries(), std::vector<std::string>{"occupied"}) << "no temporary left behind";
+}
+
+// A written file gets what any new file of the user's gets, as a shell's
+// redirection would make it, not the temporary file's private 0600.
+TEST_F(FileUtilsTest, AWrittenFileTakesItsPermissionsFromTheUmask) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(FileUtils::writeFileAtomically(dir_.file("shot.png"), "x"));
+  struct stat written {};
+  ASSERT_EQ(::stat(dir_.file("shot.png").c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(FileUtilsTest, OnlyAnAtomicWritesTemporaryFilesCountAsInterrupted) {
+  const char* leftovers[] = {"Image_Save.png.tmp-a1B2c3", "settings.plist.tmp-ZZZZZZ",
+                             "Phase4_Image_Save_value.png.tmp-000000"};
+  const char* kept[] = {"Image_Save.png",   "notes.tmp-a1B2c", "notes.tmp-a1B2c3d",
+                        "a.tmp-a1B2c3.png", ".tmp-a1B2c3",     "odd.tmp-a1B2.3"};
+  for (const char* name : leftovers) dir_.write(name, "half");
+  for (const char* name : kept) dir_.write(name, "whole");
+  std::filesystem::create_directories(dir_.file("folder.tmp-a1B2c3"));
+  LogCapture logs;
+  FileUtils::removeInterruptedWrites(dir_.path());
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("folder.tmp-a1B2c3");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir_.entries(), expected);
+  EXPECT_EQ(logs.count(log::Level::Info, "FileUtils"), std::size(leftovers)) << "one line each";
 }
 
 TEST(AppConfigTest, ArgumentsBeatTheEnvironmentWhichBeatsTheFallback) {

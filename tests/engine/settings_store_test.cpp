@@ -234,11 +234,12 @@ TEST_F(SettingsStoreTest, TemporaryFilesOfAKilledWriteGoAtTheNextStart) {
   const std::string name = SettingsStore::kFileName;
   dir_.write(name + ".tmp-a1B2c3", "half a write");
   dir_.write(name + ".tmp-zzzzzz", "");
-  dir_.write("photo.png.tmp-a1B2c3", "someone else's");
+  dir_.write("Image_Save.png.tmp-a1B2c3", "half a photo");
+  dir_.write("Image_Save.png", "a whole photo");
   reopen();
   EXPECT_EQ(settings().getIntegerForKey("SpineIndex"), 2);
-  EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"photo.png.tmp-a1B2c3", name}))
-      << "only the settings file's own leftovers go";
+  EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"Image_Save.png", name}))
+      << "every atomic write's leftovers go, a photo save's too";
 }
 
 }  // namespace

@@ -259,6 +259,51 @@ TEST_F(HairSalonSteps, PageArrowsIgnoreTheShownPageTheLockAndThePour) {
   EXPECT_EQ(state().panelPage, 2);
 }
 
+// Pouring, spraying and cutting switch touches off with the finger on the
+// tool, so a lift in that time is never heard; the tool still goes home at
+// the animation's end and the home button comes back with it.
+TEST_F(HairSalonSteps, ALiftLostInATouchPauseLeavesNothingHeld) {
+  struct Use {
+    const char* name;
+    Step before;
+    int tool;
+    Vec2 at;
+    float lasts;
+  };
+  const Use uses[] = {{"pour", nullptr, kShampoo, {536, 810}, 3.0f},
+                      {"spray", &HairSalonSteps::secondPage, kHairSpray, {560, 450}, 7.0f},
+                      {"cut", &HairSalonSteps::secondPage, kScissors, {200, 430}, 2.8f}};
+  for (const Use& use : uses) {
+    SCOPED_TRACE(use.name);
+    start();
+    waitForEntry();
+    if (use.before) (this->*use.before)();
+    h().press(iconPoint(use.tool));
+    moveAt(use.at);
+    ASSERT_FALSE(salon().isTouchOn());
+    release();  // lost
+    EXPECT_FALSE(salon().homeButton()->isVisible());
+    h().runFor(use.lasts + 0.5f);
+    EXPECT_EQ(state().activeTool, 0);
+    EXPECT_TRUE(salon().homeButton()->isVisible());
+  }
+}
+
+// A touch the system cancels ends as a lift does: the tool goes home.
+TEST_F(HairSalonSteps, ACancelledTouchSendsTheToolHome) {
+  waitForEntry();
+  h().press(iconPoint(kConditioner));
+  moveAt({400, 700});
+  ASSERT_EQ(state().activeTool, kConditioner);
+  h().cancel();
+  EXPECT_EQ(state().activeTool, 0);
+  EXPECT_TRUE(salon().homeButton()->isVisible());
+  h().runFor(0.5f);
+  h().press(iconPoint(kShower));
+  EXPECT_EQ(state().activeTool, kShower) << "the next touch picks afresh";
+  release();
+}
+
 TEST_F(HairSalonSteps, TouchesWaitForTheToolsAndPromptsNeverOverlap) {
   h().runFor(3.0f);
   h().tap(iconPoint(kConditioner));

@@ -80,16 +80,44 @@ TEST_F(StickerTest, TheLaterStickerIsTheTopmostAndTakesTheTouch) {
   EXPECT_TRUE(view->levelButton()->isVisible());
 }
 
-TEST_F(StickerTest, AnIconOverAStickerTakesTheItemAndSelectsTheSticker) {
-  openCategory(kFlowery);
-  HairDecorationSticker* moved = take(kFlowery, 1);
-  const Vec2 iconSpot = hair_decoration::kItemSlots[1];  // the item panel lies at (0, 0)
-  const Vec2 from = screen(kNewSticker);
-  h.drag(from, from + (iconSpot - kNewSticker), 5);
-  ASSERT_TRUE(moved->getBoundingBox().containsPoint(iconSpot));
-  h.tapNode(view->icon(kFlowery, 2));
-  EXPECT_EQ(view->stickers().size(), 2u);
-  EXPECT_EQ(st().selected, moved);
+// Taking an item switches touches off, so the lift of that touch, or of a
+// finger already holding a sticker, is never heard: the take ends the
+// selection as the lift would, and nothing stays held.
+TEST_F(StickerTest, TakingAnItemLetsGoOfTheSelectedSticker) {
+  struct Holder {
+    const char* name;
+    bool secondFinger;  // false: the sticker lies under the icon the take uses
+  };
+  for (const Holder holder : {Holder{"the sticker under the icon", false},
+                              Holder{"a sticker held by another finger", true}}) {
+    SCOPED_TRACE(holder.name);
+    open(1);
+    passLocks();
+    openCategory(kFlowery);
+    HairDecorationSticker* moved = take(kFlowery, 1);
+    if (holder.secondFinger) {
+      press(kNewSticker, 1);
+    } else {
+      const Vec2 iconSpot = hair_decoration::kItemSlots[1];  // the item panel lies at (0, 0)
+      const Vec2 from = screen(kNewSticker);
+      h.drag(from, from + (iconSpot - kNewSticker), 5);
+      ASSERT_TRUE(moved->getBoundingBox().containsPoint(iconSpot));
+    }
+    const int tagBefore = moved->getTag();
+    h.tapNode(view->icon(kFlowery, 2));
+    if (holder.secondFinger) h.release(1);
+    ASSERT_EQ(view->stickers().size(), 2u);
+    EXPECT_EQ(st().selected, nullptr);
+    EXPECT_GT(moved->getTag(), tagBefore) << "let go as a lift lets go: retagged";
+    EXPECT_TRUE(view->levelButton()->isVisible());
+    EXPECT_EQ(view->deleteIcon()->getOpacity(), 255);
+    h.runFor(kPastTheTake);
+    const Vec2 left = moved->getPosition();
+    drag(kEmptySpot, kEmptySpot + Vec2(0, 80));
+    EXPECT_EQ(moved->getPosition(), left) << "a drag elsewhere moves nothing";
+    h.tapNode(view->deleteIcon());
+    EXPECT_TRUE(st().deleteMode) << "the delete icon answers";
+  }
 }
 
 TEST_F(StickerTest, OneFingerDragsTheStickerByItsMovementOnTheScreen) {

@@ -30,18 +30,9 @@ Plan housePlan() {
   return parsePlan(readText(kRoot / "docs" / "architecture.md"));
 }
 
-std::vector<Source> sourcesOf(const Plan& plan) {
-  std::vector<Source> sources;
-  for (const std::string& floor : plan.floors) {
-    if (!fs::is_directory(kRoot / floor)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(kRoot / floor)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".c")) continue;
-      sources.push_back({fs::relative(entry.path(), kRoot).generic_string(),
-                         quotedIncludes(readText(entry.path()))});
-    }
-  }
-  return sources;
+void write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -54,7 +45,8 @@ TEST(IncludeOrder, EveryIncludeInTheTreeFollowsThePlan) {
   const Plan plan = housePlan();
   ASSERT_GE(plan.floors.size(), 5u);
   ASSERT_GE(plan.rooms.size(), 10u);
-  const std::vector<std::string> violations = findViolations(plan, sourcesOf(plan));
+  ASSERT_GE(plan.levels.size(), 13u);
+  const std::vector<std::string> violations = findViolations(plan, sourcesUnder(kRoot, plan));
   EXPECT_TRUE(violations.empty()) << joined(violations);
 }
 
@@ -132,35 +124,98 @@ engine/  the engine
   EXPECT_NE(stale[0].find("no longer includes scene"), std::string::npos) << stale[0];
 }
 
-// What two levels share lives lower down; a level never reaches into another.
+// A level includes its own files and the engines its row shares, never
+// another level's, whether the two live in one folder or in two.
 TEST(IncludeOrder, ALevelIncludesNoOtherLevel) {
   const Plan plan = parsePlan(R"(## Floors
 ```
 activities/  the levels
 toolkit/     helpers
 ```
+
+## The levels, file by file
+| level | files | shares |
+|---|---|---|
+| 1 | `hair/day_*`, `hair/paint.h` | |
+| 3 | `hair/salon*` | `dressing` |
+| 4 | `spa/*` | |
+| `dressing` | `hair/dressing.*` | |
 )");
+  ASSERT_EQ(plan.levels.size(), 4u);
+  EXPECT_EQ(plan.levels[0].files, (std::vector<std::string>{"hair/day_*", "hair/paint.h"}));
+  EXPECT_EQ(plan.levels[1].shares, std::vector<std::string>{"dressing"});
+  EXPECT_EQ(plan.levels[3].name, "dressing");
+
   struct Case {
     const char* file;
     const char* include;
-    bool reported;
+    const char* reported;  // the reason, or "" when the include is fine
   };
   const Case cases[] = {
-      {"activities/spa/masks.cpp", "activities/spa/view.h", false},
-      {"activities/spa/masks.cpp", "toolkit/drawing.h", false},
-      {"activities/level_routes.cpp", "activities/spa/view.h", false},
-      {"activities/spa/masks.cpp", "activities/hair/paint.h", true},
+      {"activities/hair/day_view.cpp", "activities/hair/day_tables.h", ""},
+      {"activities/hair/day_view.cpp", "activities/hair/paint.h", ""},
+      {"activities/hair/day_view.cpp", "toolkit/drawing.h", ""},
+      {"activities/hair/salon_tools.cpp", "activities/hair/dressing.h", ""},
+      {"activities/level_routes.cpp", "activities/spa/view.h", ""},
+      {"activities/spa/masks.cpp", "activities/hair/paint.h", "another level"},
+      {"activities/hair/salon.cpp", "activities/hair/paint.h", "another level"},
+      {"activities/hair/day_view.cpp", "activities/hair/dressing.h", "another level"},
+      {"activities/hair/dressing.cpp", "activities/hair/salon.h", "another level"},
+      {"activities/hair/stray.cpp", "toolkit/drawing.h", "no level in the plan holds it"},
+      {"activities/hair/day_paint.h", "toolkit/drawing.h", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.include);
     const std::vector<std::string> found = findViolations(plan, {{c.file, {c.include}}});
-    if (!c.reported) {
+    if (*c.reported == '\0') {
       EXPECT_TRUE(found.empty()) << joined(found);
     } else {
       ASSERT_EQ(found.size(), 1u) << joined(found);
-      EXPECT_NE(found[0].find("another level"), std::string::npos) << found[0];
+      EXPECT_NE(found[0].find(c.reported), std::string::npos) << found[0];
     }
   }
+
+  Plan overlapping = plan;
+  overlapping.levels.push_back({"2", {"hair/day_*"}, {}});
+  const std::vector<std::string> twice =
+      findViolations(overlapping, {{"activities/hair/day_view.cpp", {}}});
+  ASSERT_EQ(twice.size(), 1u) << joined(twice);
+  EXPECT_NE(twice[0].find("more than one level"), std::string::npos) << twice[0];
+}
+
+// Angle includes of the house's headers count as much as quoted ones, and
+// every file under a floor is read, whatever its ending.
+TEST(IncludeOrder, EveryIncludeFormInEveryFileIsRead) {
+  const std::vector<std::string> folders{"engine", "shell", "tests"};
+  EXPECT_EQ(projectIncludes("#include \"shell/a.h\"\n"
+                            "  #  include <shell/b.h>\n"
+                            "#include <vector>\n"
+                            "#include <gtest/gtest.h>\n"
+                            "#include <tests/support/c.h>\n"
+                            "// #include \"shell/d.h\"\n",
+                            folders),
+            (std::vector<std::string>{"shell/a.h", "shell/b.h", "tests/support/c.h"}));
+
+  const fs::path root = fs::path(testing::TempDir()) / "layout_every_file";
+  fs::remove_all(root);
+  write(root / "shell" / "screen.h", "#pragma once\n");
+  write(root / "engine" / "base" / "ref.cpp", "#include <shell/screen.h>\n");
+  write(root / "engine" / "base" / "sneaky.inl", "#include \"shell/screen.h\"\n");
+  write(root / "engine" / "base" / "glue.mm", "#include \"tests/support/double.h\"\n");
+  write(root / "engine" / "base" / "notes.txt", "no includes here\n");
+  const Plan plan = parsePlan("## Floors\n```\nshell/  screens\nengine/  the engine\n```\n");
+  const std::vector<std::string> found = findViolations(plan, sourcesUnder(root, plan));
+  fs::remove_all(root);
+  ASSERT_EQ(found.size(), 3u) << joined(found);
+  EXPECT_NE(found[0].find("engine/base/glue.mm includes tests/support/double.h: not a floor"),
+            std::string::npos)
+      << found[0];
+  EXPECT_NE(found[1].find("engine/base/ref.cpp includes shell/screen.h: a floor up"),
+            std::string::npos)
+      << found[1];
+  EXPECT_NE(found[2].find("engine/base/sneaky.inl includes shell/screen.h: a floor up"),
+            std::string::npos)
+      << found[2];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "layout_rules.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 namespace layout {
@@ -42,11 +43,39 @@ std::string firstPart(const std::string& path) {
   return path.substr(0, path.find('/'));
 }
 
-// The level folder of a path under activities/; "" for a file beside the levels.
-std::string levelOf(const std::string& path) {
+// `*` stands for any run of characters within one name.
+bool matches(const char* pattern, const char* path) {
+  if (*pattern == '\0') return *path == '\0';
+  if (*pattern == '*') {
+    for (const char* rest = path;; ++rest) {
+      if (matches(pattern + 1, rest)) return true;
+      if (*rest == '\0' || *rest == '/') return false;
+    }
+  }
+  return *pattern == *path && matches(pattern + 1, path + 1);
+}
+
+// The rows of the level table that claim a path under activities/.
+std::vector<const LevelFiles*> ownersOf(const Plan& plan, const std::string& path) {
   const std::string inFloor = path.substr(path.find('/') + 1);
-  const size_t slash = inFloor.find('/');
-  return slash == std::string::npos ? "" : inFloor.substr(0, slash);
+  std::vector<const LevelFiles*> owners;
+  for (const LevelFiles& row : plan.levels)
+    if (std::any_of(row.files.begin(), row.files.end(),
+                    [&](const std::string& p) { return matches(p.c_str(), inFloor.c_str()); }))
+      owners.push_back(&row);
+  return owners;
+}
+
+// A file in a level folder, not beside the folders (activities/level_routes.cpp).
+bool inLevelFolder(const std::string& path) {
+  return path.find('/', path.find('/') + 1) != std::string::npos;
+}
+
+std::string readText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 long rank(const std::vector<std::string>& order, const std::string& name) {
@@ -84,23 +113,59 @@ Plan parsePlan(const std::string& markdown) {
     if (rooms.size() != 2) continue;
     plan.ties.push_back({rooms[0], rooms[1], backticked(cells[1])});
   }
+  for (const std::string& line : section(all, "## The levels, file by file")) {
+    // | name | `file`, `file` | `engine`, `engine` |
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(std::min<size_t>(line.size(), 1)));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+    if (line.rfind("| ", 0) != 0 || cells.size() < 3 || backticked(cells[1]).empty()) continue;
+    std::string name = backticked(cells[0]).empty() ? cells[0] : backticked(cells[0]).front();
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    plan.levels.push_back({name, backticked(cells[1]), backticked(cells[2])});
+  }
   return plan;
 }
 
-std::vector<std::string> quotedIncludes(const std::string& text) {
+std::vector<std::string> projectIncludes(const std::string& text,
+                                         const std::vector<std::string>& projectFolders) {
   std::vector<std::string> out;
   for (const std::string& line : lines(text)) {
-    // #include "path", spaces allowed around the '#'.
+    // #include "path" or #include <path>, spaces allowed around the '#'.
     size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line[at] != '#') continue;
     at = line.find_first_not_of(" \t", at + 1);
     if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
     const size_t open = line.find_first_not_of(" \t", at + 7);
-    if (open == std::string::npos || line[open] != '"') continue;
-    const size_t close = line.find('"', open + 1);
-    if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
+    if (open == std::string::npos || (line[open] != '"' && line[open] != '<')) continue;
+    const size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+    if (close == std::string::npos) continue;
+    const std::string path = line.substr(open + 1, close - open - 1);
+    if (line[open] == '<' && std::find(projectFolders.begin(), projectFolders.end(),
+                                       firstPart(path)) == projectFolders.end())
+      continue;
+    out.push_back(path);
   }
   return out;
+}
+
+std::vector<Source> sourcesUnder(const std::filesystem::path& root, const Plan& plan) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> projectFolders;
+  for (const auto& entry : fs::directory_iterator(root))
+    if (entry.is_directory()) projectFolders.push_back(entry.path().filename().string());
+  std::vector<Source> sources;
+  for (const std::string& floor : plan.floors) {
+    if (!fs::is_directory(root / floor)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / floor)) {
+      if (!entry.is_regular_file()) continue;
+      sources.push_back({fs::relative(entry.path(), root).generic_string(),
+                         projectIncludes(readText(entry.path()), projectFolders)});
+    }
+  }
+  std::sort(sources.begin(), sources.end(),
+            [](const Source& a, const Source& b) { return a.path < b.path; });
+  return sources;
 }
 
 std::vector<std::string> findViolations(const Plan& plan, const std::vector<Source>& sources) {
@@ -116,6 +181,11 @@ std::vector<std::string> findViolations(const Plan& plan, const std::vector<Sour
     const std::string floor = firstPart(source.path);
     const long floorRank = rank(plan.floors, floor);
     if (floorRank < 0) continue;
+    if (floor == "activities" && inLevelFolder(source.path)) {
+      const size_t owners = ownersOf(plan, source.path).size();
+      if (owners == 0) found.push_back(source.path + ": no level in the plan holds it");
+      if (owners > 1) found.push_back(source.path + ": more than one level in the plan holds it");
+    }
     for (const std::string& include : source.includes) {
       if (include.find('/') == std::string::npos) continue;  // beside the file
       const std::string target = firstPart(include);
@@ -129,10 +199,15 @@ std::vector<std::string> findViolations(const Plan& plan, const std::vector<Sour
         continue;
       }
       if (floor == "activities" && target == "activities") {
-        const std::string level = levelOf(source.path);
-        const std::string other = levelOf(include);
-        if (!level.empty() && !other.empty() && level != other)
-          found.push_back(source.path + " includes " + include + ": another level");
+        const std::vector<const LevelFiles*> owners = ownersOf(plan, source.path);
+        const std::vector<const LevelFiles*> targets = ownersOf(plan, include);
+        if (owners.size() != 1 || targets.size() != 1) continue;  // reported with the file
+        const LevelFiles& own = *owners.front();
+        const std::string& other = targets.front()->name;
+        if (other != own.name &&
+            std::find(own.shares.begin(), own.shares.end(), other) == own.shares.end())
+          found.push_back(source.path + " (" + own.name + ") includes " + include + " (" + other +
+                          "): another level");
         continue;
       }
       if (floor != "engine" || target != "engine") continue;

@@ -98,6 +98,16 @@ TEST_F(ParticleTextureTest, EmbeddedImageIsDecodedOrFailsToThePlaceholder) {
        "unknown format"},
       {"gzip tiff", [&](const Bytes&) { return encodeBase64(compress(tiff, true)); }, true, ""},
       {"plain tiff", [&](const Bytes&) { return encodeBase64(tiff); }, true, ""},
+      {"gzip png bomb",
+       [](const Bytes&) {
+         // A few kilobytes that would decode to 16 MB, one column past the cap.
+         Bytes bomb;
+         std::string error;
+         const Bytes clear(size_t(2049) * 2048 * 4, 0);
+         EXPECT_TRUE(encodePng(clear.data(), 2049, 2048, true, bomb, error)) << error;
+         return encodeBase64(compress(bomb, true));
+       },
+       false, "allowed here"},
       {"gzip jpeg",
        [](const Bytes&) {
          return encodeBase64(compress({0xff, 0xd8, 0xff, 0xe0, 0, 16}, true));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image_codec.h"
@@ -16,17 +17,22 @@ namespace {
 const std::vector<uint8_t> kPixels = {255, 0, 0, 255, 0,   255, 0,   128,
                                       0,   0, 0, 0,   255, 255, 255, 255};
 
-TEST(ImageCodec, PngAndTiffDecodeToTheSameStraightPixelsTheRightWayUp) {
-  testing::TempDir dir;
+// kPixels as a PNG and as a TIFF.
+std::vector<std::vector<uint8_t>> bothFormats(const testing::TempDir& dir) {
   std::vector<uint8_t> png;
   std::string error;
-  ASSERT_TRUE(encodePng(kPixels.data(), 2, 2, true, png, error)) << error;
-  const std::vector<uint8_t> tiff = testing::tiffBytes(dir.file("two.tiff"), kPixels, 2, 2);
-  const std::vector<uint8_t>* formats[] = {&png, &tiff};
-  ASSERT_FALSE(tiff.empty());
-  for (const std::vector<uint8_t>* bytes : formats) {
+  EXPECT_TRUE(encodePng(kPixels.data(), 2, 2, true, png, error)) << error;
+  std::vector<uint8_t> tiff = testing::tiffBytes(dir.file("two.tiff"), kPixels, 2, 2);
+  EXPECT_FALSE(tiff.empty());
+  return {std::move(png), std::move(tiff)};
+}
+
+TEST(ImageCodec, PngAndTiffDecodeToTheSameStraightPixelsTheRightWayUp) {
+  testing::TempDir dir;
+  std::string error;
+  for (const std::vector<uint8_t>& bytes : bothFormats(dir)) {
     Image image;
-    ASSERT_TRUE(decodeImage(*bytes, image, error)) << error;
+    ASSERT_TRUE(decodeImage(bytes, image, error)) << error;
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.height, 2);
     EXPECT_EQ(image.rgba[4 + 1], 255) << "half-transparent green stays full green";
@@ -72,6 +78,28 @@ TEST(ImageCodec, ATiffBeyondTheTextureLimitIsRefused) {
   EXPECT_NE(error.find("32"), std::string::npos) << error;
   setMaxDecodedImageSide(0);
   EXPECT_TRUE(decodeTiff(tiff, image, error)) << error;
+}
+
+TEST(ImageCodec, APixelCapRefusesALargerImageOfEitherFormat) {
+  testing::TempDir dir;
+  std::string error;
+  for (const std::vector<uint8_t>& bytes : bothFormats(dir)) {
+    Image image;
+    EXPECT_TRUE(decodeImage(bytes, image, error, 4)) << error;
+    EXPECT_FALSE(decodeImage(bytes, image, error, 3));
+    EXPECT_NE(error.find("more than the 3 allowed"), std::string::npos) << error;
+  }
+}
+
+TEST(ImageCodec, ATiffCutShortFailsAtItsFirstMissingRow) {
+  const std::vector<uint8_t> tiff = testing::greyTiffDirectoryFirst(9, 7);
+  Image image;
+  std::string error;
+  ASSERT_TRUE(decodeTiff(tiff, image, error)) << error;
+  EXPECT_EQ(image.rgba[4 * 10], 70) << "the eleventh pixel's grey";
+  const std::vector<uint8_t> cut(tiff.begin(), tiff.begin() + long(tiff.size() * 9 / 10));
+  EXPECT_FALSE(decodeTiff(cut, image, error));
+  EXPECT_NE(error.find("Read error"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -128,6 +128,27 @@ TEST_F(MenuTest, ItemSwitchedOffWhileHeldDoesNotFire) {
   EXPECT_EQ(fired_.size(), 1u);
 }
 
+// A lift while input is off is never heard: the menu must not stay held by
+// the finger that left, or it would refuse every later touch.
+TEST_F(MenuTest, AnItemWhoseLiftWasLostLetsTheNextTouchIn) {
+  auto* dispatcher = Director::getInstance()->getEventDispatcher();
+  finger_.press({20, 20});
+  ASSERT_TRUE(item_->isSelected());
+  dispatcher->setEnabled(false);
+  finger_.release();
+  dispatcher->setEnabled(true);
+  Finger other(2);
+  other.tap({20, 20});
+  EXPECT_EQ(fired_.size(), 1u);
+  EXPECT_FALSE(item_->isSelected());
+  // A finger still down keeps its item: a second one is refused.
+  finger_.press({20, 20});
+  other.tap({20, 20});
+  EXPECT_TRUE(item_->isSelected());
+  finger_.release();
+  EXPECT_EQ(fired_.size(), 2u);
+}
+
 TEST_F(MenuTest, PressedAndDisabledLooks) {
   auto shows = [&](Color4B want) {
     renderFrame();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/png_codec.h"
+#include "png_writer.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Headers, PngHeaderTest,
                              HeaderCase{"BeyondTheTextureLimit", 4096, 4, 2048,
                                         "larger than 2048"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngHeader, PaddingTheFileWithAnotherChunkDoesNotMakeTheHeaderBelievable) {
+  // A megabyte of private ancillary chunk: the file is large enough for the
+  // pixels it claims, its image data is still a few dozen bytes.
+  std::vector<testing::PngChunk> chunks = testing::chunksOf(pngClaiming(8000, 8000));
+  chunks.insert(chunks.begin() + 1, {"zpAd", std::vector<uint8_t>(1 << 20, 0)});
+  Image image;
+  std::string error;
+  EXPECT_FALSE(decodePng(testing::joinChunks(chunks), image, error));
+  EXPECT_NE(error.find("bytes of image data could hold"), std::string::npos) << error;
+}
 
 TEST(PngHeader, AnHonestHeaderWithinTheLimitsDecodes) {
   setMaxDecodedImageSide(4);

@@ -11,7 +11,10 @@
 #include "engine/platform/file_utils.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/texture_cache.h"
+#include "png_writer.h"
 #include "render_test_support.h"
+#include "tests/engine/platform_test_support.h"
+#include "tiff_writer.h"
 
 namespace engine::testing {
 namespace {
@@ -154,6 +157,75 @@ TEST_F(TextureTest, BrokenPngIsAPlaceholderToo) {
   Texture2D* texture = TextureCache::getInstance().addImage("broken.png");
   EXPECT_TRUE(texture->isPlaceholder());
   EXPECT_EQ(texture->getContentSize(), Size(24, 12));
+}
+
+// A file is read by what its bytes are, not by its name; one that cannot be
+// read is a placeholder with one log line saying why.
+struct ImageFileCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  const char* logMentions;  // nullptr: the file decodes
+};
+
+// The chunks of a valid 9 x 7 palette PNG, to break.
+std::vector<PngChunk> paletteChunks() {
+  PngSpec spec{"palette", PNG_COLOR_TYPE_PALETTE, 8, false, 9, 7, 16};
+  spec.colourChunks = false;
+  return chunksOf(writeSpecPng(spec));
+}
+
+std::vector<uint8_t> withChunkMoved(const char* type, size_t to) {
+  std::vector<PngChunk> chunks = paletteChunks();
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    if (chunks[i].type != type) continue;
+    const PngChunk moved = chunks[i];
+    chunks.erase(chunks.begin() + long(i));
+    chunks.insert(chunks.begin() + long(to), moved);
+    break;
+  }
+  return joinChunks(chunks);
+}
+
+std::vector<ImageFileCase> imageFileCases() {
+  const std::vector<uint8_t> good = joinChunks(paletteChunks());
+  std::vector<uint8_t> badChecksum = good;
+  badChecksum[badChecksum.size() - 13] ^= 0x40;  // the last IDAT's, just before IEND
+  std::vector<PngChunk> badHeader = paletteChunks();
+  badHeader[0].data[8] = 3;  // bit depth 3
+  const std::vector<uint8_t> truncated(good.begin(), good.begin() + long(good.size() * 3 / 4));
+  const std::vector<uint8_t> tiff = greyTiffDirectoryFirst(9, 7);
+  return {
+      {"sprite.png", tiff, nullptr},
+      {"good.png", good, nullptr},
+      {"bad_checksum.png", badChecksum, "CRC"},
+      {"bad_header.png", joinChunks(badHeader), "IHDR"},
+      {"truncated.png", truncated, "ends early"},
+      {"palette_after_pixels.png", withChunkMoved("PLTE", 3), "PLTE"},
+      {"header_not_first.png", withChunkMoved("IHDR", 1), "IHDR"},
+      {"cut_short.tiff",
+       std::vector<uint8_t>(tiff.begin(), tiff.begin() + long(tiff.size() * 9 / 10)), "Read error"},
+      {"animation.png", {'G', 'I', 'F', '8', '9', 'a', 9, 0, 7, 0}, "GIF"},
+  };
+}
+
+TEST_F(TextureTest, ImageFilesAreReadByWhatTheyAreAndBrokenOnesSayWhy) {
+  for (const ImageFileCase& c : imageFileCases()) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir_ / c.name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+    LogCapture logs;
+    Texture2D* texture = TextureCache::getInstance().addImage(c.name);
+    if (!c.logMentions) {
+      EXPECT_FALSE(texture->isPlaceholder());
+      EXPECT_EQ(texture->getContentSize(), Size(9, 7));
+      EXPECT_TRUE(logs.lines().empty());
+      continue;
+    }
+    EXPECT_TRUE(texture->isPlaceholder());
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_NE(logs.lines()[0].message.find(c.logMentions), std::string::npos)
+        << logs.lines()[0].message;
+  }
 }
 
 TEST_F(TextureTest, PlaceholderIsTheNameColourWithADarkerBorder) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "skeleton_test_support.h"
 #include "tests/particles/recording_renderer.h"
 
@@ -87,6 +88,25 @@ TEST_F(SkeletonFailureTest, AttachmentsMissingFromTheAtlasAreNotDrawn) {
   size_t vertices = 0;
   for (const auto& call : renderer.calls) vertices += call.vertices.size();
   EXPECT_EQ(vertices, 4u + 3u) << "the body quad and the tail mesh that uses the body picture";
+}
+
+TEST_F(SkeletonFailureTest, AFileLargerThanTheCapIsRefusedUnread) {
+  // A small skeleton padded with spaces to the cap, then one byte past it.
+  const std::string skeleton = R"({"bones": [{"name": "root"}]})";
+  for (const size_t size : {SkeletonData::kMaxJsonBytes, SkeletonData::kMaxJsonBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string json = skeleton;
+    json.resize(size, ' ');
+    const std::string path = dir().write("padded.json", json);
+    const bool tooLarge = size > SkeletonData::kMaxJsonBytes;
+    testing::LogCapture log;
+    RefPtr<SkeletonData> fromFile = SkeletonData::createWithFiles(path, atlasPath(), 1);
+    RefPtr<SkeletonData> fromText = SkeletonData::createWithJson(json, nullptr, 1, "padded.json");
+    EXPECT_EQ(fromFile == nullptr, tooLarge);
+    EXPECT_EQ(fromText == nullptr, tooLarge);
+    EXPECT_EQ(log.count(log::Level::Error, "Skeleton"), tooLarge ? 2u : 0u);
+    EXPECT_EQ(log.has(log::Level::Error, "Skeleton", "a skeleton file may hold"), tooLarge);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 
 using namespace spa;
 
+constexpr float kFrame = 1.0f / 60;
+
 int particleSystems(const play::Harness& h) {
   return static_cast<int>(h.findAll([](const engine::Node* n) {
                              return dynamic_cast<const engine::ParticleSystem*>(n) != nullptr;
@@ -74,6 +76,51 @@ TEST_F(SpaTest, TheWashsLateReturnShowsTheButtonsWithTheFingerDown) {
   release();
   EXPECT_EQ(loopsSounding(), 0);
 }
+
+// The wash's two timers leave a gap: the cucumbers' return frees the hand
+// and lights the fourth towel at 0.5 s, the wash's late return comes at 1 s.
+// A towel picked in that gap (here by a second finger, the first still on the
+// shower) stays the player's; before the gap the hand is still full.
+struct TowelPick {
+  float after;  // seconds after the move that finishes the wash
+  bool taken;
+};
+void PrintTo(const TowelPick& pick, std::ostream* out) {
+  *out << pick.after << " s";
+}
+
+class SpaTowelPickTest : public SpaTest, public ::testing::WithParamInterface<TowelPick> {};
+
+TEST_P(SpaTowelPickTest, ATowelPickedBetweenTheWashsTwoReturnsStaysInHand) {
+  const TowelPick& pick = GetParam();
+  unlock();
+  goToPage(4);
+  layCucumbers();
+  pressIcon(kCucumberShower);
+  move(kShowerOverCucumbers);
+  ASSERT_EQ(st().cucumberWashDone, 1);
+  h.runFor(pick.after - kFrame);
+  press(spa->icon(kFourthTowel)->getPosition(), 1);
+  ASSERT_EQ(st().currentTool == kFourthTowel, pick.taken);
+  if (!pick.taken) return;
+  h.runFor(kDelaySeconds + 0.2f - pick.after);
+  EXPECT_EQ(st().currentTool, kFourthTowel) << "the late return leaves the towel alone";
+  move(Vec2(300, 520), 1);
+  EXPECT_EQ(spa->tool(kFourthTowel)->getPosition(), Vec2(300, 520));
+  release(1);
+  release();
+  h.runFor(1);
+  EXPECT_EQ(spa->tool(kFourthTowel)->getPosition(), kParking) << "it went home";
+  EXPECT_EQ(spa->icon(kFourthTowel)->getScale(), 1);
+  towel(kFourthTowel);
+  EXPECT_EQ(st().towel4Done, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheTimers, SpaTowelPickTest,
+                         ::testing::Values(TowelPick{kCucumberDelaySeconds - 2 * kFrame, false},
+                                           TowelPick{kCucumberDelaySeconds + 2 * kFrame, true},
+                                           TowelPick{kDelaySeconds - 2 * kFrame, true},
+                                           TowelPick{kDelaySeconds + 2 * kFrame, true}));
 
 // Pimple k rings the hint layer k - 1: there are eleven layers for eleven pimples.
 TEST_F(SpaTest, ThePimpleToolRingsEveryPimpleItsOwnHint) {

@@ -67,8 +67,17 @@ TEST_F(ParticleCommonTest, IndicationShowsAtTheScaledPointAndPulsesAfterHalfASec
   EXPECT_EQ(marker->getOpacity(), 0);
   EXPECT_EQ(marker->getPosition(), Vec2(100000, 1000));
   EXPECT_EQ(marker->getNumberOfRunningActions(), 1u) << "the pulse goes on off screen";
+  // Shown again and again, hidden or not: one pulse, started over each time.
+  for (int show = 0; show < 60; ++show) {
+    common->Indication(10, 10);
+    runFor(0.7f);
+    if (show % 2) common->IndicationHide();
+  }
+  EXPECT_EQ(marker->getNumberOfRunningActions(), 1u);
   common->Indication(10, 10);
-  EXPECT_EQ(marker->getNumberOfRunningActions(), 2u) << "showing again adds a pulse";
+  EXPECT_FLOAT_EQ(marker->getScale(), 0.6f) << "back at 0.4 m";
+  runFor(0.45f);
+  EXPECT_FLOAT_EQ(marker->getScale(), 0.6f) << "and still for half a second";
 }
 
 TEST_F(ParticleCommonTest, NumberedTwinsDriveTheirOwnMarker) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Divides each RGBA8 pixel's colour by its alpha, rounding: premultiplied
+// pixels (a framebuffer's, libtiff's associated alpha) become straight ones.
+void unpremultiply(std::vector<uint8_t>& rgba);
+
+}  // namespace engine
