@@ -70,6 +70,17 @@ std::string hairDesignSceneName(int design) {
   return "HairDesign" + std::to_string(design);
 }
 
+std::string catalogNameOfClass(const std::string& className) {
+  for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
+    // "HairDayView::scene": the class whose factory the level's route calls.
+    const std::string_view factory = shell::levelSceneName(level);
+    if (factory.substr(0, factory.find("::")) == className) return levelSceneName(level);
+  }
+  // The clean-up's second phase has no route of its own.
+  if (className == "second_view") return "Level5_second_view";
+  return className;
+}
+
 const CatalogScene* findScene(const std::vector<CatalogScene>& catalog, const std::string& name) {
   for (const CatalogScene& scene : catalog)
     if (scene.name == name) return &scene;

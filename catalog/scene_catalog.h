@@ -35,6 +35,10 @@ std::vector<CatalogScene> sceneCatalog();
 // a hairstyle design of level 10 ("HairDesign4").
 std::string levelSceneName(int level);
 std::string hairDesignSceneName(int design);
+// The catalog's name for the scene whose game layer is of class `className`
+// ("HairDayView" is "Level1"); `className` itself when the catalog names it
+// so, or has no name for it.
+std::string catalogNameOfClass(const std::string& className);
 // The entry called `name`, or null.
 const CatalogScene* findScene(const std::vector<CatalogScene>& catalog, const std::string& name);
 

@@ -75,8 +75,11 @@ int runHeadlessGame(const LaunchOptions& options, RunPlan plan,
   view->setDesignResolutionSize(kDesignSize, engine::ResolutionPolicy::ShowAll);
   engine::Director::getInstance()->setView(view.get());
   start();
+  // The settings' folder keeps the screenshot, unless it is a throw-away one.
   if (plan.screenshot.empty())
-    plan.screenshot = engine::FileUtils::getInstance()->getWritablePath() + "screenshot.png";
+    plan.screenshot =
+        (writableFolderIsKept() ? engine::FileUtils::getInstance()->getWritablePath() : "") +
+        "screenshot.png";
   const bool written = runHeadless(*view, plan);
   const float seconds = engine::Director::getInstance()->getTotalFrames() / 60.0f;
   engine::Director::resetInstance();
@@ -151,7 +154,7 @@ bool applySettings(const std::vector<std::string>& arguments, const LaunchOption
   return true;
 }
 
-int runGame(LaunchOptions options, const std::function<void()>& start) {
+int runGame(LaunchOptions options, const std::function<void()>& start, const SceneNamer& namer) {
   Session replay;
   const bool replaying = !options.replayPath.empty();
   if (replaying) {
@@ -167,6 +170,7 @@ int runGame(LaunchOptions options, const std::function<void()>& start) {
     if (!given(options.frameSize)) options.frameSize = replay.frameSize;
   }
   RunPlan plan = planFor(options, options.headless || !hasDisplay(), replaying ? &replay : nullptr);
+  plan.sceneNamer = namer;
   // Whatever the run writes is checked before it plays, not found unwritable after it.
   std::string why;
   if (!options.screenshot.empty() && !canWriteFile(options.screenshot, why)) {

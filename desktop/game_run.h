@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/launch_options.h"
+#include "desktop/run_watch.h"
 
 namespace desktop {
 
@@ -21,7 +22,9 @@ bool applySettings(const std::vector<std::string>& arguments, const LaunchOption
 
 // Plays in a window, or headless where there is no display or no window opens;
 // `start` puts the game up once the director has its view. Records or replays
-// the session the options name. Returns the exit code.
-int runGame(LaunchOptions options, const std::function<void()>& start);
+// the session the options name; the scene lines name scenes as `namer` does.
+// Returns the exit code.
+int runGame(LaunchOptions options, const std::function<void()>& start,
+            const SceneNamer& namer = {});
 
 }  // namespace desktop

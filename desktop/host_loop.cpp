@@ -106,8 +106,8 @@ bool quitRequested() {
 }
 
 RunWatch::Plan watchPlan(const RunPlan& plan, bool progress) {
-  return {plan.frames,          progress,       plan.screenshot,
-          plan.screenshotEvery, plan.recording, plan.replayCheck};
+  return {plan.frames,    progress,         plan.screenshot, plan.screenshotEvery,
+          plan.recording, plan.replayCheck, plan.sceneNamer};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/replay_check.h"
+#include "desktop/run_watch.h"
 #include "desktop/session_recorder.h"
 #include "engine/render/window_gl_view.h"
 
@@ -16,6 +17,7 @@ struct RunPlan {
   SessionRecorder* recording = nullptr;  // gets every input, the frames' checksums and the end
   const Session* replay = nullptr;       // inputs played back on their frames
   ReplayCheck* replayCheck = nullptr;    // the replay's frames against the recorded ones
+  SceneNamer sceneNamer;                 // the names the scene lines give; empty: class names
 };
 
 // Plays fixed 1/60 s frames (until Ctrl-C or SIGTERM, if sooner), then writes

@@ -33,7 +33,11 @@ struct LaunchOptions {
 // Reads the launcher's options and checks every "--key=value" setting's key
 // (the values go to the app configuration later).
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
-const char* usageText();
+// The help text, made from the options' declarations.
+std::string usageText();
+// The one of `names` that `typed` was most likely meant to be: at most two
+// edits away, letters' case aside; empty when none is that near.
+std::string closest(const std::string& typed, const std::vector<std::string>& names);
 // The one line shown under an error.
 constexpr const char* kUsageHint = "see brindlemoor_desktop --help";
 

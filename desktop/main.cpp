@@ -23,10 +23,16 @@ int failWith(const std::string& message) {
   return 2;
 }
 
-std::string sceneNames(const std::vector<play::CatalogScene>& catalog) {
-  std::string names;
-  for (const play::CatalogScene& scene : catalog) names += (names.empty() ? "" : " ") + scene.name;
+std::vector<std::string> sceneNames(const std::vector<play::CatalogScene>& catalog) {
+  std::vector<std::string> names;
+  for (const play::CatalogScene& scene : catalog) names.push_back(scene.name);
   return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string line;
+  for (const std::string& name : names) line += (line.empty() ? "" : " ") + name;
+  return line;
 }
 
 // --level and --design name a catalog scene; a replay starts where it was recorded.
@@ -52,7 +58,7 @@ int main(int argc, char** argv) {
   desktop::LaunchOptions options = desktop::parseLaunchOptions(arguments);
   if (!options.error.empty()) return failWith(options.error);
   if (options.help) {
-    std::fputs(desktop::usageText(), stdout);
+    std::fputs(desktop::usageText().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -79,7 +85,10 @@ int main(int argc, char** argv) {
                     (options.design > 0 ? " design " + std::to_string(options.design) : "") +
                     " is not built yet"
               : "no scene " + options.scene;
-      return failWith(what + "; the scenes: " + sceneNames(catalog));
+      const std::vector<std::string> names = sceneNames(catalog);
+      const std::string near = desktop::closest(options.scene, names);
+      return failWith(what + "; the scenes: " + joined(names) +
+                      (near.empty() || options.level > 0 ? "" : "; did you mean " + near + "?"));
     }
   }
   if (options.jvm) {
@@ -94,11 +103,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", desktop::kUsageHint);
     return 2;
   }
-  return desktop::runGame(options, [&] {
-    if (options.showcase) {
-      engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
-    } else {
-      desktop::startGame(scene);
-    }
-  });
+  return desktop::runGame(
+      options,
+      [&] {
+        if (options.showcase) {
+          engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+        } else {
+          desktop::startGame(scene);
+        }
+      },
+      &play::catalogNameOfClass);
 }

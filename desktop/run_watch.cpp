@@ -33,14 +33,14 @@ std::string typeName(const engine::Node& node) {
 
 }  // namespace
 
-std::string sceneName(engine::Scene* scene) {
+std::string sceneName(engine::Scene* scene, const SceneNamer& namer) {
   if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return {};
   for (engine::Node* child : scene->getChildren()) {
     std::string name = typeName(*child);
     if (name.rfind("engine::", 0) == 0) continue;
     // One class for several scenes, "HairDesign<3>", reads as the catalog names it.
     std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
-    return name;
+    return namer ? namer(name) : name;
   }
   return typeName(*scene);
 }
@@ -86,7 +86,7 @@ void RunWatch::onDrawn() {
 void RunWatch::afterFrame() {
   engine::Director& director = *engine::Director::getInstance();
   const uint64_t frame = director.getTotalFrames();
-  const std::string name = sceneName(director.getRunningScene());
+  const std::string name = sceneName(director.getRunningScene(), plan_.namer);
   if (!name.empty() && name != scene_) {
     scene_ = name;
     std::printf("t=%.2f s: scene %s\n", frame * kFrame, name.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,9 +14,13 @@ namespace desktop {
 class ReplayCheck;
 class SessionRecorder;
 
+// Names a scene by its game layer's class ("HairDayView" -> "Level1").
+using SceneNamer = std::function<std::string(const std::string& className)>;
+
 // The name a player would give the running scene: its game layer's class
-// ("Main_Screen"), or the scene's own; empty while a transition plays.
-std::string sceneName(engine::Scene* scene);
+// ("Main_Screen"), or the scene's own, as `namer` names it; empty while a
+// transition plays.
+std::string sceneName(engine::Scene* scene, const SceneNamer& namer = {});
 
 // "shots/out.png", 12 -> "shots/out-0012.png".
 std::string numberedPath(const std::string& path, int number);
@@ -33,6 +38,7 @@ class RunWatch {
     float screenshotEvery = 0;
     SessionRecorder* recording = nullptr;
     ReplayCheck* replayCheck = nullptr;
+    SceneNamer namer;  // empty: the class names
   };
   RunWatch(engine::GLView& view, Plan plan);
   ~RunWatch();

@@ -37,9 +37,22 @@ fs::path topFolder(const fs::path& path) {
   return path.root_path() / *part;
 }
 
+// The folder a run keeps nothing in; removed at exit, with what the run left there.
+std::string& throwAwayPath() {
+  static std::string path;
+  return path;
+}
+
 std::string throwAwayFolder() {
   std::string pattern = (fs::temp_directory_path() / "brindlemoor-unkept-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();
+  if (!mkdtemp(pattern.data())) return fs::temp_directory_path().string();
+  if (throwAwayPath().empty())
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(throwAwayPath(), ignored);
+    });
+  throwAwayPath() = pattern;
+  return pattern;
 }
 
 }  // namespace
@@ -96,6 +109,10 @@ bool useAssetFolders(const std::string& configured) {
   if (shipped.empty())
     std::printf("the repository's assets folder was not found beside the launcher\n");
   return true;
+}
+
+bool writableFolderIsKept() {
+  return throwAwayPath().empty();
 }
 
 void checkWritableFolder() {

@@ -28,7 +28,9 @@ bool useAssetFolders(const std::string& configured);
 
 // The settings' folder must be writable: a missing folder is made, but not
 // below a missing top folder ("/nonexistent/w"). When it cannot be used, one
-// line says so and a throw-away folder stands in for the run.
+// line says so and a throw-away folder stands in for the run, removed at exit.
 void checkWritableFolder();
+// False once a throw-away folder stands in for the settings' folder.
+bool writableFolderIsKept();
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "shell/design_factors.h"
+#include "shell/level_entry.h"
 #include "shell/level_routes.h"
 #include "shell/level_screen.h"
 #include "shell/links.h"
@@ -18,6 +19,7 @@
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 
 namespace {
 
@@ -40,18 +42,14 @@ bool Email_Popup::init() {
   if (!ScreenLayer::init()) return false;
   announceScreen("Email_Popup");
   heightOffset_ = 0;
-  NextPrevCount = 3;
-  touch_level = shell::kRatingLevel;
+  shell::enterLevel(shell::kRatingLevel);
   engine::TextureCache::getInstance().removeAllTextures();
-  if (isIphone5) {
-    heightOffset_ = 130;
-    setScaleY(0.8f);
-  }
+  if (isIphone5) heightOffset_ = 130;
 
   background_ = engine::Sprite::create("Main_bg.png");
   background_->setPosition(384, 512);
   background_->setOpacity(150);
-  if (isIphone5) background_->setScaleY(1.3f);
+  applyTallLayout(*this, background_);
   addChild(background_);
   panel_ = engine::Sprite::create("level_popup.png");
   panel_->setPosition(384, 552);

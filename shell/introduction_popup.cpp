@@ -16,6 +16,7 @@
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 
 engine::Scene* IntroductionPopup::createScene() {
   return sceneWithLayer<IntroductionPopup>();
@@ -48,10 +49,7 @@ bool IntroductionPopup::init() {
 
   start_story();
 
-  if (isIphone5) {
-    setScaleY(0.8f);
-    background_->setScaleY(1.3f);
-  }
+  applyTallLayout(*this, background_);
   addKeyListener();
   scheduleOnce([this](float) { EnableKeyBack(); }, 1.0f, "EnableKeyBack");
   addTouchListener();

@@ -1,6 +1,7 @@
 #include "shell/level_routes.h"
 
 #include <array>
+#include <string>
 
 #include "engine/base/log.h"
 #include "shell/email_popup.h"
@@ -13,37 +14,20 @@ constexpr float kIntroSeconds = 1.0f;
 constexpr float kReplaySeconds = 1.0f;
 constexpr float kHairstyleReplaySeconds = 0.1f;
 
-constexpr std::array<std::string_view, kLastLevel> kLevelSceneNames = {
-    "HairDayView::scene",
-    "SpaView::createScene",
-    "HairSalon::createScene",
-    "Hair_Spa::createScene",
-    "Phase1_DurteView::scene",
-    "EarPiercing::createScene",
-    "NosePiercing::createScene",
-    "Nack_Tatoo_Design::createScene",
-    "Back_Tattoo_Design::createScene",
-    "HairSelection::createScene",
-    "HairDecorationView::createScene",
-    "Dressup_view_latest::createScene",
-    "Photo_shoot::createScene",
-    "Email_Popup::createScene",
-};
-
-constexpr std::array<std::string_view, kHairstyleDesigns> kHairstyleSceneNames = {
-    "HairDesign1::createScene",  "HairDesign2::createScene", "HairDesign3::createScene",
-    "HairDesign4::createScene",  "HairDesign5::createScene", "HairDesign6::createScene",
-    "HairDesign7::createScene",  "HairDesign8::createScene", "HairDesign9::createScene",
-    "HairDesign10::createScene",
+// A factory with its name, for log lines.
+struct Route {
+  SceneFactory factory;
+  std::string name;
 };
 
 struct Routes {
-  std::array<SceneFactory, kLastLevel> levels;
-  std::array<SceneFactory, kHairstyleDesigns> hairstyles;
+  std::array<Route, kLastLevel> levels;
+  std::array<Route, kHairstyleDesigns> hairstyles;
 
   // The rating screen is the shell's own.
   Routes() {
-    levels[kRatingLevel - 1] = [] { return Email_Popup::createScene(); };
+    levels[kRatingLevel - 1] = {[] { return Email_Popup::createScene(); },
+                                "Email_Popup::createScene"};
   }
 };
 
@@ -56,41 +40,49 @@ bool inRange(int value, int last) {
   return value >= 1 && value <= last;
 }
 
+// The registered route of `number` in `table`, or null.
+template <size_t N>
+const Route* registered(const std::array<Route, N>& table, int number) {
+  if (!inRange(number, int(N))) return nullptr;
+  const Route& route = table[static_cast<size_t>(number - 1)];
+  return route.factory ? &route : nullptr;
+}
+
 }  // namespace
 
-void setLevelRoute(int level, SceneFactory factory) {
+void setLevelRoute(int level, SceneFactory factory, std::string_view name) {
   if (!inRange(level, kLastLevel)) {
     engine::log::warning(kTag, "no level %d; route ignored", level);
     return;
   }
-  routes().levels[static_cast<size_t>(level - 1)] = std::move(factory);
+  routes().levels[static_cast<size_t>(level - 1)] = {std::move(factory), std::string(name)};
 }
 
-void setHairstyleRoute(int design, SceneFactory factory) {
+void setHairstyleRoute(int design, SceneFactory factory, std::string_view name) {
   if (!inRange(design, kHairstyleDesigns)) {
     engine::log::warning(kTag, "no hairstyle design %d; route ignored", design);
     return;
   }
-  routes().hairstyles[static_cast<size_t>(design - 1)] = std::move(factory);
+  routes().hairstyles[static_cast<size_t>(design - 1)] = {std::move(factory), std::string(name)};
 }
 
 SceneFactory levelRoute(int level) {
-  if (!inRange(level, kLastLevel)) return {};
-  return routes().levels[static_cast<size_t>(level - 1)];
+  const Route* route = registered(routes().levels, level);
+  return route ? route->factory : SceneFactory();
 }
 
 SceneFactory hairstyleRoute(int design) {
-  if (!inRange(design, kHairstyleDesigns)) return {};
-  return routes().hairstyles[static_cast<size_t>(design - 1)];
+  const Route* route = registered(routes().hairstyles, design);
+  return route ? route->factory : SceneFactory();
 }
 
 void resetLevelRoutes() {
   routes() = Routes();
 }
 
-std::string_view levelSceneName(int level) {
-  if (!inRange(level, kLastLevel)) return "no scene";
-  return kLevelSceneNames[static_cast<size_t>(level - 1)];
+std::string levelSceneName(int level) {
+  const Route* route = registered(routes().levels, level);
+  return route ? route->name : "level " + std::to_string(level);
 }
 
 SceneChange introRoute(int level) {
@@ -101,10 +93,13 @@ SceneChange replayRoute(int level, int hairstyle) {
   if (level != kHairstyleLevel) {
     return {levelRoute(level), TransitionKind::RoundFade, kReplaySeconds, levelSceneName(level)};
   }
-  const std::string_view name = inRange(hairstyle, kHairstyleDesigns)
-                                    ? kHairstyleSceneNames[static_cast<size_t>(hairstyle - 1)]
-                                    : std::string_view("no hairstyle scene");
-  return {hairstyleRoute(hairstyle), TransitionKind::Fade, kHairstyleReplaySeconds, name};
+  const Route* route = registered(routes().hairstyles, hairstyle);
+  if (!route)
+    return {{},
+            TransitionKind::Fade,
+            kHairstyleReplaySeconds,
+            "hairstyle " + std::to_string(hairstyle)};
+  return {route->factory, TransitionKind::Fade, kHairstyleReplaySeconds, route->name};
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,18 +22,20 @@ constexpr int kHairstyleDesigns = 10;  // HairDesign1 to HairDesign10
 // The scene of each level (`touch_level`). The activities register their
 // factories at start-up, so the shell never depends on them; the rating
 // screen of level 14 is registered from the start. A level out of range is
-// logged and ignored.
-void setLevelRoute(int level, SceneFactory factory);
+// logged and ignored. `name` names the factory in log lines
+// ("HairDayView::scene").
+void setLevelRoute(int level, SceneFactory factory, std::string_view name);
 // The hairstyle design scenes, which the level-10 replay opens directly.
-void setHairstyleRoute(int design, SceneFactory factory);
+void setHairstyleRoute(int design, SceneFactory factory, std::string_view name);
 // Empty when nothing is registered (or out of range).
 SceneFactory levelRoute(int level);
 SceneFactory hairstyleRoute(int design);
 // Forgets every registration but the rating screen's (tests, a new launch).
 void resetLevelRoutes();
 
-// The factory each level is played by, for log lines ("HairDayView::scene").
-std::string_view levelSceneName(int level);
+// The name its route gave the factory of a level ("level 3" when none is
+// registered).
+std::string levelSceneName(int level);
 
 enum class TransitionKind {
   RoundFade,  // the iris
@@ -44,7 +47,7 @@ struct SceneChange {
   SceneFactory factory;  // empty: no scene is known for the request
   TransitionKind transition = TransitionKind::RoundFade;
   float seconds = 0;
-  std::string_view sceneName;  // for log lines
+  std::string sceneName;  // for log lines
 };
 
 // The intro opens its level through a 1 s iris.

@@ -19,6 +19,7 @@
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 
 namespace {
@@ -81,10 +82,7 @@ bool Level_screen::init() {
   NextPrev();
   addKeyListener();
   scheduleOnce([this](float) { EnableKeyBack(); }, 1.0f, "EnableKeyBack");
-  if (isIphone5) {
-    background_->setScaleY(1.3f);
-    setScaleY(0.8f);
-  }
+  applyTallLayout(*this, background_);
   addTouchListener();
   setEventDispatching(true);
 

@@ -31,6 +31,7 @@
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 
 namespace {
 
@@ -130,10 +131,7 @@ bool Main_Screen::init() {
   addTouchListener();
   setEventDispatching(true);
 
-  if (isIphone5) {
-    background_->setScaleY(1.3f);
-    setScaleY(0.8f);
-  }
+  applyTallLayout(*this, background_);
   MoreAppBTNCommon* promotion = MoreAppBTNCommon::create();
   addChild(promotion, 100);
   promotion->image()->setPosition(668, 1069);

@@ -5,8 +5,12 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
 
+engine::AudioEngine& audio() {
+  return *engine::AudioEngine::getInstance();
+}
+
 void playEffectOnce(const std::string& file) {
-  engine::AudioEngine::getInstance()->playEffect(file, false, 1, 0, 1);
+  audio().playEffect(file, false, 1, 0, 1);
 }
 
 void TapSound() {

@@ -5,7 +5,14 @@
 
 #include <string>
 
+namespace engine {
+class AudioEngine;
+}
+
 inline constexpr const char* kTapSoundFile = "Other button.mp3";
+
+// The engine's one audio engine, which every scene plays through.
+engine::AudioEngine& audio();
 
 // Plays `file` once at the plain settings and drops the id.
 void playEffectOnce(const std::string& file);

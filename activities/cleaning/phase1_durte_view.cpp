@@ -14,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -24,6 +25,7 @@
 #include "toolkit/particle_helpers.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 
@@ -35,7 +37,6 @@ using namespace cleanup;
 namespace {
 
 constexpr int kLevel = 5;
-constexpr int kLevelPage = 1;
 constexpr const char* kHiddenFire = "Hidden_fire.png";
 constexpr const char* kHandWithPlate = "Phase1_hand-with-plate.png";
 constexpr int kIconLocked = 150;
@@ -91,8 +92,7 @@ bool Phase1_DurteView::init() {
   if (!Layer::init()) return false;
   shell::announceScreen("Brindlemoor : Phase1_DurteView");
   demoClass::VOKPromotion_HideMoreButton();  // this level has always asked twice
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   state_ = Phase1State{};
 
   createLayout();
@@ -229,10 +229,7 @@ void Phase1_DurteView::Chatercter() {
   createRigTargets();
   BlinkingEyeExpression();
   Happy();
-  if (isIphone5) {
-    setScaleY(0.8f);
-    background_->setScaleY(1.3f);
-  }
+  applyTallLayout(*this, background_);
 }
 
 void Phase1_DurteView::createRigFace() {

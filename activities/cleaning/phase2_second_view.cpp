@@ -13,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -23,6 +24,7 @@
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 
@@ -34,7 +36,6 @@ using namespace cleanup;
 namespace {
 
 constexpr int kLevel = 5;
-constexpr int kLevelPage = 1;
 constexpr int kIconOpen = 255;
 constexpr int kIconLocked = 150;
 constexpr int kHeadHintZ = 8;
@@ -106,8 +107,7 @@ second_view* second_view::create() {
 bool second_view::init() {
   if (!Layer::init()) return false;
   shell::announceScreen("Brindlemoor : second_view");
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   state_ = Phase2State{};
 
   particles_ = ParticleSetup::create();
@@ -138,10 +138,7 @@ bool second_view::init() {
   rubProbe_->setScale(0.8f);
   rubProbe_->setVisible(false);
 
-  if (isIphone5) {
-    setScaleY(0.8f);
-    background_->setScaleY(1.3f);
-  }
+  applyTallLayout(*this, background_);
   addListeners();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "toolkit/image_change.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
+#include "toolkit/sound_helpers.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -117,6 +118,7 @@ void SpaView::Remove_Cucumber() {
     reorderChild(cucumber, 28);
   }
   // Every move in the zone pushes the return back.
+  state_.cucumberHold = state_.holds;
   scheduleOnce([this](float) { CucumberDelay(); }, kCucumberDelaySeconds, "CucumberDelay");
   state_.leftCucumberPlaced = 0;
   state_.rightCucumberPlaced = 0;
@@ -131,6 +133,8 @@ void SpaView::CucumberDelay() {
     tool(n)->setScale(0);
     icon(n)->setScale(1);
   }
+  // The hand that washed is freed; a tool picked since is the player's.
+  if (state_.holds != state_.cucumberHold) return;
   Sprite* shower = tool(kCucumberShower);
   Sprite* home = icon(kCucumberShower);
   shower->runAction(engine::Sequence::create(

@@ -13,6 +13,7 @@
 #include "game_state/globals.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/render_texture_drawing.h"
+#include "toolkit/sound_helpers.h"
 
 using engine::Sprite;
 using engine::Vec2;

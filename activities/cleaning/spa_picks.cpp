@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/sound_helpers.h"
 
 using engine::Sprite;
 using engine::Vec2;

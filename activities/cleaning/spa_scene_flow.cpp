@@ -39,10 +39,6 @@ engine::Action* blinkLoop(uint8_t open, uint8_t shut) {
 
 }  // namespace
 
-engine::AudioEngine& SpaView::audio() {
-  return *engine::AudioEngine::getInstance();
-}
-
 // --- locks, voices, the host ---------------------------------------------------
 
 void SpaView::Touch_Enable() {

@@ -16,7 +16,6 @@ using engine::Vec2;
 inline constexpr Vec2 kParking{100000, 100000};
 inline constexpr Vec2 kStampParking{-100000, 100000};
 inline constexpr int kLevel = 2;
-inline constexpr int kLevelPage = 0;
 
 // --- the heroine -----------------------------------------------------------
 inline constexpr int kHeroinePartCount = 10;
@@ -340,8 +339,6 @@ inline constexpr float kPopupDelay = 2;
 inline constexpr float kPhaseBurstDelay = 0.5f;
 inline constexpr float kLeaveDelay = 0.5f;
 inline constexpr float kLeaveFadeSeconds = 0.1f;
-inline constexpr float kTallLayerScaleY = 0.8f;
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 // --- sounds --------------------------------------------------------------------
 inline constexpr const char* kOpeningVoice = "TIME TO TAKE THE SPA TREATMENT.mp3";

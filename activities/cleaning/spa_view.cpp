@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
@@ -23,6 +24,7 @@
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
 
 using engine::Sprite;
@@ -103,8 +105,7 @@ bool SpaView::init() {
 
   state_.pimplesDone = 1;
   state_.eyeMaskDone = 1;
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   if (isIphone5) I5_Height = 44;
 
   engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
@@ -124,10 +125,7 @@ bool SpaView::init() {
   scheduleOnce([this](float) { Start_Vocal(); }, kOpeningVoiceSeconds, "Start_Vocal");
   schedule([this](float) { viewDone(); }, "viewDone");
 
-  if (isIphone5) {
-    background_->setScaleY(kTallBackgroundScaleY);
-    setScaleY(kTallLayerScaleY);
-  }
+  applyTallLayout(*this, background_);
 
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackSeconds, "EnabledKeyBack");
   touchListener_ = listenToTouches(this);

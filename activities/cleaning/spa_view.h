@@ -25,6 +25,7 @@ struct SpaState {
   int currentTool = 0;      // 2 to 17 while a tool is held, else 0
   int holds = 0;            // tools picked so far: a late end knows its own hold
   int washHold = 0;         // the hold the cucumber wash finished in
+  int cucumberHold = 0;     // the hold that last moved the cucumbers off
   int page = 1;             // the tool page shown, 1 to 5
 
   // The thirteen step flags (0 or 1).
@@ -178,7 +179,6 @@ class SpaView : public engine::Layer {
   void movePimpleTool(engine::Vec2 inCharacter);
 
   // Helpers.
-  static engine::AudioEngine& audio();
   void playVoice(const char* file);
   void toolBurst(engine::Vec2 at);
   bool throttled(float seconds);

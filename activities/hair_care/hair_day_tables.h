@@ -153,8 +153,6 @@ inline constexpr std::array<const char*, 12> kPraiseVoices = {
 
 inline constexpr engine::Vec2 kScreenCentre{384, 512};
 inline constexpr engine::Vec2 kParked{100000, 100000};
-inline constexpr float kTallLayerScaleY = 0.8f;
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 inline constexpr int kCharacterZ = 2;
 inline constexpr int kDotZ = 30;

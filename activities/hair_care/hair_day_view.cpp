@@ -12,10 +12,12 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/google_analytics.h"
+#include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
 
 using namespace hair_day;
@@ -23,6 +25,7 @@ using namespace hair_day;
 namespace {
 
 constexpr const char* kTag = "HairDayView";
+constexpr int kLevel = 1;
 constexpr const char* kStartingVocalKey = "HairDayView.StartingVocal";
 constexpr const char* kKeyBackKey = "HairDayView.EnabledKeyBack";
 constexpr float kStartingVocalAfter = 1;
@@ -55,8 +58,7 @@ bool HairDayView::init() {
 
   shell::announceScreen(analyticsScreenName("HairDayView"));
   scheduleOnce([this](float) { StartingVocal(); }, kStartingVocalAfter, kStartingVocalKey);
-  touch_level = 1;
-  NextPrevCount = 0;
+  shell::enterLevel(kLevel);
 
   createHomeButton();
   createCharacter();
@@ -75,10 +77,7 @@ bool HairDayView::init() {
   createHints();
   createCompletionDots();
   setCompeletionDot(1);
-  if (isIphone5) {
-    setScaleY(kTallLayerScaleY);
-    background_->setScaleY(kTallBackgroundScaleY);
-  }
+  applyTallLayout(*this, background_);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
   switchTouchOn();
   return true;

@@ -14,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -24,6 +25,7 @@
 #include "toolkit/sound_action.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
 
 using namespace salon;
@@ -31,8 +33,6 @@ using namespace salon;
 namespace {
 
 constexpr int kLevel = 3;
-constexpr float kTallLayerScaleY = 0.8f;
-constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr float kPressSeconds = 0.2f;
 
 // A frame animation from image files, forever.
@@ -60,8 +60,7 @@ bool HairSalon::init() {
   shell::announceScreen("Brindlemoor : HairSalon");
 
   addListeners();
-  touch_level = kLevel;
-  NextPrevCount = 0;
+  shell::enterLevel(kLevel);
   createHomeButton();
 
   particles_ = ParticleSetup::create();
@@ -273,8 +272,9 @@ void HairSalon::createShowerParts() {
 void HairSalon::applyTallLayout() {
   setPositionY(getPositionY() + static_cast<float>(I5_Height));
   if (!isIphone5) return;
-  setScaleY(kTallLayerScaleY);
-  background_->setScaleY(kTallBackgroundScaleY * designScaleY());
+  ::applyTallLayout(*this, background_);
+  // The salon's background stands at the design factors, its stretch too.
+  background_->setScaleY(background_->getScaleY() * designScaleY());
 }
 
 // --- switches -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -17,6 +18,7 @@
 #include "toolkit/key_listening.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/scene_with_layer.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
 
 using engine::Sprite;
@@ -26,7 +28,6 @@ using namespace hair_spa;
 namespace {
 
 constexpr int kLevel = 4;
-constexpr int kLevelPage = 0;
 
 constexpr int kProductZ = 10;
 constexpr int kHeldZ = 500;
@@ -87,8 +88,7 @@ bool Hair_Spa::init() {
 
   touchListener_ = listenToTouches(this);
 
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   scheduleOnce([this](float) { Start_Vocal(); }, 1, kStartVocalKey);
   scheduleOnce([this](float) { EnabledKeyBack(); }, 1, kKeyBackKey);
 
@@ -109,10 +109,7 @@ bool Hair_Spa::init() {
 
   Create_PlayArea();
 
-  if (isIphone5) {
-    VOKLayer::applyScaleY(this, 0.8f);
-    VOKImage::applyScaleY(background_, 1.3f);
-  }
+  applyTallLayout(*this, background_);
   dispatcher->setEnabled(true);
   return true;
 }
@@ -153,7 +150,7 @@ void Hair_Spa::Character_Create() {
   };
   part(kChair);
   Sprite* basinBack = part(kBasinBack);
-  if (isIphone5) VOKImage::applyScaleY(basinBack, 1.3f);
+  if (isIphone5) VOKImage::applyScaleY(basinBack, kTallBackgroundScaleY);
   part(kCloth);
   part(kBasin);
   part(kHead);

@@ -15,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -26,6 +27,7 @@
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 
@@ -36,10 +38,8 @@ using namespace hair_decoration;
 namespace {
 
 constexpr int kLevel = 11;
-constexpr int kLevelPage = 2;
 constexpr int kTallLayoutInset = 44;
-constexpr float kTallLayerScaleY = 0.85f;
-constexpr float kTallBackgroundScaleY = 1.3f;
+constexpr float kAccessoryTallLayerScaleY = 0.85f;  // squashed less than most scenes
 
 constexpr int kOverlayZ = 1000;
 constexpr int kLevelButtonZ = 12;
@@ -87,10 +87,6 @@ constexpr const char* kIdleVoices[] = {
     "Wow! what a collection! Help her to select one.mp3",
 };
 
-engine::AudioEngine& audio() {
-  return *engine::AudioEngine::getInstance();
-}
-
 bool busy(const engine::Node* node) {
   return node->getNumberOfRunningActions() > 0;
 }
@@ -126,8 +122,7 @@ bool HairDecorationView::init() {
   if (!Layer::init()) return false;
   shell::announceScreen("Brindlemoor : HairDecorationView");
 
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   if (isIphone5) I5_Height = kTallLayoutInset;
   state_ = DecorationState{};
   state_.pinchMin = kPinchMin;
@@ -136,10 +131,7 @@ bool HairDecorationView::init() {
 
   buildLayout();
   buildPanels();
-  if (isIphone5) {
-    background_->setScaleY(kTallBackgroundScaleY);
-    setScaleY(kTallLayerScaleY);
-  }
+  applyTallLayout(*this, background_, kAccessoryTallLayerScaleY);
   buildHair();
   categoryPanel_->runAction(slideThenRest(engine::MoveTo::create(kPanelSlideSeconds, {0, 0})));
   startTimers();

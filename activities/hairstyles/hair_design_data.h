@@ -19,7 +19,6 @@ using engine::Vec2;
 
 constexpr int kDesignCount = 10;
 constexpr int kLevel = 10;
-constexpr int kLevelPage = 2;  // the level-selection page of level 10
 constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kPlateSpot{171.35f, 416.16f};  // where an offered tool rests on the plate
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+#include "shell/level_entry.h"
 #include "shell/loading_scene.h"
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
@@ -22,6 +23,7 @@
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 #include "toolkit/transition_round_fade.h"
@@ -40,8 +42,7 @@ constexpr int kBrushZ = -1;  // under the background: only its stamps are seen
 constexpr int kDotZ = 1;
 constexpr int kGuideDots = 3;  // start, middle and end
 
-constexpr float kDesignSquash = 0.85f;
-constexpr float kBackgroundStretch = 1.3f;
+constexpr float kDesignTallLayerScaleY = 0.85f;  // the designs squash less than other scenes
 constexpr float kDotScale = 1.2f;
 constexpr float kStartDotScale = 2;
 constexpr float kGhostScale = 1.2f;
@@ -82,10 +83,6 @@ constexpr const char* kReminders[] = {
     "Hey, we are not done yet ,where are you_.mp3",
 };
 
-engine::AudioEngine& audio() {
-  return *engine::AudioEngine::getInstance();
-}
-
 void apply(engine::Node* node, const Placement& at) {
   node->setPosition(at.position);
   node->setRotation(at.rotation);
@@ -112,15 +109,11 @@ bool HairDesignScene::init() {
   if (!Layer::init()) return false;
   shell::announceScreen(data_.screenName);
 
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   state_ = TraceState{};
 
   buildNodes();
-  if (isIphone5) {
-    setScaleY(kDesignSquash);
-    background_->setScaleY(kBackgroundStretch);
-  }
+  applyTallLayout(*this, background_, kDesignTallLayerScaleY);
   HairComb(1);
 
   schedule([this](float) { idleVocal(); }, kIdleKey, kIdleSeconds);

@@ -15,12 +15,14 @@
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 
 using engine::Sprite;
@@ -28,8 +30,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kPickerSquash = 0.8f;
-constexpr float kBackgroundStretch = 1.3f;
 constexpr float kKeyBackDelay = 2;  // ScreenLayer's EnableKeyBack switches the key on then
 constexpr float kOpeningDelay = 1;
 constexpr float kIdleSeconds = 15;
@@ -80,8 +80,7 @@ int HairSelection::designAt(int page, int slot) {
 
 bool HairSelection::init() {
   if (!ScreenLayer::init()) return false;
-  touch_level = hairstyles::kLevel;
-  NextPrevCount = hairstyles::kLevelPage;
+  shell::enterLevel(hairstyles::kLevel);
   // A popup left behind by the design scene never locks the picker.
   popup_open = false;
   GoogleAnalytics::sendScreen("Brindlemoor : HairSelection");
@@ -110,10 +109,7 @@ bool HairSelection::init() {
   schedule([this](float) { idleVocal(); }, kIdleKey, kIdleSeconds);
   addKeyListener(kKeyBackDelay);  // the back key does nothing here, before or after
   addTouchListener();
-  if (isIphone5) {
-    setScaleY(kPickerSquash);
-    background_->setScaleY(kBackgroundStretch);
-  }
+  applyTallLayout(*this, background_);
   setEventDispatching(true);
   return true;
 }

@@ -2,7 +2,8 @@
 
 namespace hairstyles {
 
-// Level 10 opens the picker; the well-done replay reopens the design played.
+// The hairstyle designs, which the well-done replay of level 10 reopens (the
+// picker, level 10 itself, is in the level table).
 void installRoutes();
 
 }  // namespace hairstyles

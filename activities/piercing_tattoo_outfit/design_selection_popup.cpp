@@ -15,6 +15,7 @@
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 
@@ -56,7 +57,6 @@ constexpr uint8_t kUsable = 255;
 constexpr uint8_t kDimmed = 150;
 constexpr float kHandOverDelay = 0.5f;
 constexpr float kKeyBackDelay = 1;
-constexpr float kTallScaleY = 0.8f;
 constexpr size_t kBackView = 1;
 constexpr size_t kNeckView = 2;
 
@@ -95,7 +95,7 @@ bool Design_selection_Popup::init() {
   // selection too: kept as the game has always done it.
   NextPrevCount = 2;
   isPopupOpen = true;
-  if (isIphone5) setScaleY(kTallScaleY);
+  applyTallLayout(*this, nullptr);  // the picker stands on its opener's background
   category_ = 1;
 
   background_ = createSprite(this, "design_poppup_bg.png", 394, 566);

@@ -14,14 +14,13 @@
 #include "toolkit/key_listening.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
+#include "toolkit/tall_layout.h"
 
 namespace dressup {
 namespace {
 
 constexpr float kLeaveAfter = 0.5f;
 constexpr float kLevelSelectionFade = 0.1f;
-constexpr float kTallLayerScaleY = 0.8f;
-constexpr float kTallBackgroundScaleY = 1.3f;
 
 engine::EventDispatcher* dispatcher() {
   return engine::Director::getInstance()->getEventDispatcher();
@@ -83,12 +82,6 @@ void pressLevelButton(engine::Node& layer, engine::Node& button, std::function<v
 void openLevelSelection() {
   demoClass::ShowFullScreenAd();
   shell::changeScene(Level_screen::createScene(), shell::TransitionKind::Fade, kLevelSelectionFade);
-}
-
-void squashForTallScreen(engine::Node& layer, engine::Node* background) {
-  if (!isIphone5) return;
-  layer.setScaleY(kTallLayerScaleY);
-  if (background) background->setScaleY(kTallBackgroundScaleY);
 }
 
 }  // namespace dressup

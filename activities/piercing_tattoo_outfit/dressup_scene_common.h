@@ -38,7 +38,4 @@ void pressLevelButton(engine::Node& layer, engine::Node& button, std::function<v
 // The interstitial, then level selection through a short fade.
 void openLevelSelection();
 
-// The tall layout: the layer squashed, its background stretched to cover.
-void squashForTallScreen(engine::Node& layer, engine::Node* background);
-
 }  // namespace dressup

@@ -11,6 +11,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+#include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_setup.h"
@@ -19,6 +20,7 @@
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/sprite_with_hue.h"
+#include "toolkit/tall_layout.h"
 
 using namespace dressup;
 
@@ -30,10 +32,6 @@ constexpr const char* kStartVocalKey = "Dressup_view_latest.Start_Vocal";
 constexpr const char* kKeyBackKey = "Dressup_view_latest.EnableKeyBack";
 constexpr const char* kEyeOpenKey = "Dressup_view_latest.eye_open_animation";
 constexpr const char* kEyeCloseKey = "Dressup_view_latest.eye_close_animation";
-
-engine::AudioEngine& audio() {
-  return *engine::AudioEngine::getInstance();
-}
 
 }  // namespace
 
@@ -49,7 +47,7 @@ Dressup_view_latest* Dressup_view_latest::create() {
 
 bool Dressup_view_latest::init() {
   if (!Layer::init()) return false;
-  touch_level = kLevel;
+  shell::enterLevelKeepingPage(kLevel);
   itemPage_ = 1;
   praiseLock_ = 0;
   categoryPage_ = 1;
@@ -71,7 +69,7 @@ bool Dressup_view_latest::init() {
   scheduleOnce([this](float) { eye_open_animation(); }, kEyesClosedSeconds, kEyeOpenKey);
   keyListener_ = addIdleKeyListener(*this);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyBackAfter, kKeyBackKey);
-  squashForTallScreen(*this, background_);
+  applyTallLayout(*this, background_);
   touchListener_ = addTouchListener(
       *this, [this](engine::Vec2 at) { onTouchBegan(at); },
       [this](engine::Vec2 at) { onTouchMoved(at); }, [this](engine::Vec2 at) { onTouchEnded(at); });

@@ -7,12 +7,14 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+#include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 
 using namespace photo_shoot;
 using dressed_character::numberedName;
@@ -23,7 +25,6 @@ using dressup::opacityOf;
 namespace {
 
 constexpr int kLevel = 13;
-constexpr int kLevelPage = 3;
 constexpr int kTallHeight = 44;
 constexpr int kEffectsIn = 254;
 constexpr int kEffectsOut = 255;
@@ -47,8 +48,7 @@ Photo_shoot* Photo_shoot::create() {
 
 bool Photo_shoot::init() {
   if (!Layer::init()) return false;
-  touch_level = kLevel;
-  NextPrevCount = kLevelPage;
+  shell::enterLevel(kLevel);
   I5_Height = kTallHeight;
   shell::announceScreen(kAnalyticsScreen);
   isFirstTime = false;
@@ -69,7 +69,7 @@ bool Photo_shoot::init() {
   createEffects();
   scheduleOnce([this](float) { eye_open_animation(); }, dressed_character::kEyesClosedSeconds,
                kEyeOpenKey);
-  dressup::squashForTallScreen(*this, background_);
+  applyTallLayout(*this, background_);
   keyListener_ = dressup::addIdleKeyListener(*this);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
   touchListener_ = dressup::addTouchListener(

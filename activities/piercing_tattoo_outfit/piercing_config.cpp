@@ -5,7 +5,6 @@ namespace piercing {
 const PiercingConfig kEarPiercing{
     .sceneName = "EarPiercing",
     .level = 6,
-    .page = 1,
     .screenName = "Brindlemoor : EarPiercing",
     .background = "EarPiercing_Bg.png",
     .target = {359, 469},
@@ -53,7 +52,6 @@ const PiercingConfig kEarPiercing{
 const PiercingConfig kNosePiercing{
     .sceneName = "NosePiercing",
     .level = 7,
-    .page = 1,
     .screenName = "Brindlemoor : NosePiercing",
     .background = "NosePiercing_ipad_bg.png",
     .target = {492, 488},

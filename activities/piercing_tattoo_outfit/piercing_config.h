@@ -49,7 +49,6 @@ enum class Moment {
 struct PiercingConfig {
   const char* sceneName;  // the class, for logs and the analytics view
   int32_t level;
-  int32_t page;
   const char* screenName;
   const char* background;
   Vec2 target;  // target probe and mark sign

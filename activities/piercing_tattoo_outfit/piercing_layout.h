@@ -26,8 +26,6 @@ inline constexpr float kVoiceAfter = 1;
 inline constexpr float kKeyBackAfter = 1;
 inline constexpr float kCompletionAfter = 0.9f;
 inline constexpr float kPopupAfterDone = 2;
-inline constexpr float kTallLayerScaleY = 0.8f;
-inline constexpr float kTallBackgroundScaleY = 1.3f;
 
 inline constexpr Vec2 kLevelButtonAt{60, 970 - 20};  // plus 2.9 x I5_Height
 inline constexpr float kDoneButtonX = 616;

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -19,6 +20,7 @@
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
 
 using engine::Sprite;
@@ -40,8 +42,7 @@ bool PiercingScene::init() {
   if (!Layer::init()) return false;
   shell::announceScreen(config_.screenName);
   createListeners();
-  touch_level = config_.level;
-  NextPrevCount = config_.page;
+  shell::enterLevel(config_.level);
 
   particles_ = ParticleSetup::create();
   if (particles_) addChild(particles_, kHudZ);
@@ -62,10 +63,7 @@ bool PiercingScene::init() {
   hint_->OneWayHintAnimation(kFirstHintDelay, kIcons[kMarker].x, kIcons[kMarker].y,
                              targetProbe_->getPositionX(), targetProbe_->getPositionY(),
                              kHandHintEndless, 2);
-  if (isIphone5) {
-    setScaleY(kTallLayerScaleY);
-    background_->setScaleY(kTallBackgroundScaleY);
-  }
+  applyTallLayout(*this, background_);
   return true;
 }
 

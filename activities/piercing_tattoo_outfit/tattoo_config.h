@@ -37,7 +37,6 @@ engine::Vec2 spotOf(const OffsetSpot& spot);
 struct TattooConfig {
   const char* screenName;
   int level;
-  int levelPage;
   int viewSlot;  // the element of which_view the scene marks
   float enableInputDelay;
 

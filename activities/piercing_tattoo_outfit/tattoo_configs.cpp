@@ -12,7 +12,6 @@ const TattooConfig& backConfig() {
   static const TattooConfig config{
       .screenName = "Brindlemoor : Back_Tattoo_Design",
       .level = 9,
-      .levelPage = 2,
       .viewSlot = 1,
       .enableInputDelay = 5,
       .background = "back_tatoo_background.png",
@@ -65,7 +64,6 @@ const TattooConfig& neckConfig() {
   static const TattooConfig config{
       .screenName = "Brindlemoor : Nack_Tatoo_Design",
       .level = 8,
-      .levelPage = 1,
       .viewSlot = 2,
       .enableInputDelay = 6.39f,
       .background = "wenna_tatoo_background.png",

@@ -15,6 +15,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/screen_announcement.h"
@@ -28,6 +29,7 @@
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/tall_layout.h"
 #include "toolkit/text_format.h"
 #include "toolkit/touch_listening.h"
 
@@ -49,8 +51,6 @@ constexpr int kPeelMarkerZ = -1;
 constexpr int kEndlessHint = 20000;
 constexpr int kHintStrokeSeconds = 2;
 constexpr float kStripCompanionScale = 0.7f;
-constexpr float kTallLayerScaleY = 0.8f;
-constexpr float kTallBackgroundScaleY = 1.3f;
 constexpr float kKeyBackDelay = 1;
 constexpr float kStartVocalDelay = 1;
 constexpr const char* kRubSound = "cotton rub.mp3";
@@ -58,10 +58,6 @@ constexpr const char* kStickSound = "wax tape apply.mp3";
 constexpr const char* kReleaseSound = "wax tape release.mp3";
 constexpr const char* kCompletionSound = "PARTICLE.mp3";
 constexpr const char* kPhaseParticle = "PhaseCompleteParticle.plist";
-
-engine::AudioEngine& audio() {
-  return *engine::AudioEngine::getInstance();
-}
 
 void glideHomeAndHide(Sprite* tool, Vec2 home) {
   tool->runAction(engine::Sequence::create(engine::MoveTo::create(kGlideHomeSeconds, home),
@@ -77,8 +73,7 @@ bool TattooScene::init() {
   const TattooConfig& c = *config_;
   shell::announceScreen(c.screenName);
 
-  touch_level = c.level;
-  NextPrevCount = c.levelPage;
+  shell::enterLevel(c.level);
   for (int slot = 1; slot <= 5; ++slot) which_view[slot] = slot == c.viewSlot;
 
   // The picker's input block belongs to one visit; a block left by another
@@ -194,8 +189,7 @@ void TattooScene::listen() {
 
 void TattooScene::tallLayout() {
   const TattooConfig& c = *config_;
-  nodes_.background->setScaleY(kTallBackgroundScaleY);
-  setScaleY(kTallLayerScaleY);
+  applyTallLayout(*this, nodes_.background);
   showPicture(nodes_.heroineSprite, c.tallHeroine);
   nodes_.heroineSprite->setPosition(c.tallHeroinePosition);
   if (c.stencilFollowsTallLayout) {

@@ -17,6 +17,10 @@ namespace {
 // libtiff makes for a hostile header may pass this.
 constexpr uint32_t kMaxSide = 8192;
 constexpr tmsize_t kMaxSingleAllocation = tmsize_t(kMaxSide) * kMaxSide * 4;
+// No compression an image is saved with (LZW, Deflate, PackBits, JPEG) packs
+// more than a few thousand bytes of samples into one, so a header promising
+// more than that many times the file's size is lying.
+constexpr uint64_t kMaxCompressionRatio = 4096;
 
 // The TIFF's bytes as a read-only file for libtiff.
 struct MemoryFile {
@@ -107,6 +111,16 @@ bool decodeTiff(const std::vector<uint8_t>& bytes, Image& image, std::string& er
   char reason[1024] = "";
   if (!TIFFRGBAImageOK(tiff.get(), reason)) {
     error = std::string("TIFF layout not readable: ") + reason;
+    return false;
+  }
+  uint16_t samples = 1;
+  uint16_t bits = 1;
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+  const uint64_t promised = (uint64_t(width) * samples * bits + 7) / 8 * height;
+  if (promised > uint64_t(bytes.size()) * kMaxCompressionRatio) {
+    error = "TIFF header promises " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels, more than its " + std::to_string(bytes.size()) + " bytes could hold";
     return false;
   }
   std::vector<uint32_t> raster(size_t(width) * height);

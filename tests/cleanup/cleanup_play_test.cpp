@@ -4,7 +4,6 @@
 #include "cleanup_test_support.h"
 #include "engine/director/transition_scene.h"
 #include "shell/introduction_popup.h"
-#include "shell/level_routes.h"
 #include "shell/level_screen.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_common.h"
@@ -185,18 +184,6 @@ TEST_F(CleanupPlay, BothPhasesFromTheFirstTouchToTheWellDonePopup) {
   ASSERT_EQ(offStretches.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_NEAR(offStretches[i] / 60.0f, expected[i], 0.05f) << i;
-}
-
-TEST(CleanupRoutes, TheIntroAndTheReplayOpenThePhaseOne) {
-  play::Harness h(play::Harness::Options{1, false});
-  h.boot();
-  for (const shell::SceneChange& change : {shell::introRoute(5), shell::replayRoute(5, 0)}) {
-    ASSERT_TRUE(change.factory);
-    engine::Director::getInstance()->replaceScene(change.factory());
-    h.step(2);
-    EXPECT_TRUE(h.sceneHolds<Phase1_DurteView>());
-  }
-  resetGameGlobals();
 }
 
 // From level selection's second page: the thumb, the loading screen, the

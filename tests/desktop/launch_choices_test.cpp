@@ -76,19 +76,55 @@ TEST(LaunchChoicesTest, RefusesMistakesAndNamesTheRealChoices) {
       {{"--record", "a", "--replay", "b"}, "not both"},
       {{"--scene", "Level1", "--jvm"}, "not with --jvm"},
       {{"--level", "1", "--showcase"}, "not with --jvm or --showcase"},
+      {{"--level", "three"}, "--level takes a level from 1 to 14"},
+      {{"--level"}, "--level takes a level from 1 to 14"},
+      {{"--screenshot", "out.jpg"}, "--screenshot writes a PNG: give it a name ending in .png"},
+      {{"--screenshot", "png"}, "ending in .png, not png"},
+      {{"--seconds", "nan"}, "--seconds takes a number of seconds above 0 and up to 3600"},
+      {{"--seconds", "3600.5"}, "up to 3600"},
+      {{"stray"}, "unknown option: stray (options: --help"},
+      // A near miss names what was meant.
+      {{"--lvel", "3"}, "unknown option: --lvel (options: --help, --assets"},
+      {{"--lvel", "3"}, ", --key=value); did you mean --level?"},
+      {{"--Headless"}, "did you mean --headless?"},
+      {{"--writeable_path=/w"}, "; did you mean --writable_path=?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const LaunchOptions options = parseLaunchOptions(c.args);
     EXPECT_NE(options.error.find(c.saying), std::string::npos) << options.error;
   }
+  EXPECT_EQ(parseLaunchOptions({"--bogus"}).error.find("did you mean"), std::string::npos)
+      << "nothing is that near";
+}
+
+TEST(LaunchChoicesTest, TakesTheLastOfAnOptionGivenTwiceAndValuesAtTheirBounds) {
+  const LaunchOptions options = parseLaunchOptions(
+      {"--level", "3", "--level", "14", "--seconds", "3600", "--frame-size", "16x8192"});
+  ASSERT_EQ(options.error, "");
+  EXPECT_EQ(options.level, 14);
+  EXPECT_FLOAT_EQ(options.seconds, 3600);
+  EXPECT_TRUE(options.secondsGiven);
+  EXPECT_EQ(options.frameSize, (engine::Size{16, 8192}));
+  EXPECT_NE(parseLaunchOptions({"--frame-size", "15x8192"}).error, "");
+  EXPECT_NE(parseLaunchOptions({"--frame-size", "16x8193"}).error, "");
+}
+
+TEST(LaunchChoicesTest, NearestNameIsAtMostTwoEditsAway) {
+  const std::vector<std::string> scenes = {"Level1", "Level10", "Main_Screen"};
+  EXPECT_EQ(desktop::closest("level1", scenes), "Level1");
+  EXPECT_EQ(desktop::closest("Levl10", scenes), "Level10");
+  EXPECT_EQ(desktop::closest("Main_Scren", scenes), "Main_Screen");
+  EXPECT_EQ(desktop::closest("Lev", scenes), "");
 }
 
 TEST(LaunchChoicesTest, HelpListsEveryOptionAndSetting) {
   const std::string help = desktop::usageText();
-  for (const char* name : {"--list-scenes", "--scene", "--level", "--design", "--screenshot-every",
-                           "--frame-size", "--record", "--replay", "writable_path", "store_host",
-                           "privacy_host", "analytics_tracking_id", "host_bridge_class"})
+  for (const char* name :
+       {"--list-scenes", "--scene NAME", "--level N", "--design", "--screenshot-every S",
+        "--frame-size WxH", "--record", "--replay", "--version", "writable_path", "store_host",
+        "privacy_host", "analytics_tracking_id", "host_bridge_class",
+        "ENGINE_LOG=debug|warning|error"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

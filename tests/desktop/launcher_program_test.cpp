@@ -72,7 +72,9 @@ TEST_F(LauncherProgramTest, ListsTheCatalogAndStartsWhereItIsTold) {
   const Case cases[] = {
       {{}, "scene SplashScreen"},
       {{"--scene", "Level_screen"}, "scene Level_screen"},
-      {{"--level", "1"}, "scene HairDayView"},
+      {{"--level", "1"}, "scene Level1"},
+      {{"--scene", "Level8"}, "scene Level8"},
+      {{"--scene", "Level5_second_view"}, "scene Level5_second_view"},
       {{"--level", "14"}, "scene Email_Popup"},
       {{"--level", "10", "--design", "3"}, "scene HairDesign3"},
   };
@@ -102,6 +104,8 @@ TEST_F(LauncherProgramTest, AMistakeIsOneLineAndAHint) {
       {{"--asset=/art"}, "unknown setting: --asset (settings: assets, writable_path"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--scene", "Nowhere"}, "no scene Nowhere; the scenes: FromLaunch SplashScreen"},
+      {{"--scene", "level1"}, "HairDesign10; did you mean Level1?"},
+      {{"--lvel", "3"}, "; did you mean --level?"},
       {{"--assets", "/nonexistent/art"}, "the asset folder /nonexistent/art does not exist"},
       {{"--replay", file("broken-session.txt")},
        "broken-session.txt: line 1 is not a session line: 12 touch began 0 1 2"},
@@ -242,17 +246,22 @@ TEST_F(LauncherProgramTest, AFolderForTheSettingsThatCannotBeUsedIsSaidOnce) {
   std::ofstream(file("a-file")) << "not a folder";
   const std::string missingTop = "/nonexistent-" + std::to_string(::getpid());
   const std::string cases[] = {file("a-file") + "/settings", missingTop + "/w"};
+  // The throw-away folder that stands in is made here, and must be gone after.
+  fs::create_directories(folder_ / "tmp");
+  const LaunchPlace place{{}, {"TMPDIR=" + file("tmp")}};
   for (const std::string& folder : cases) {
     SCOPED_TRACE(folder);
     const LauncherRun run =
         runLauncher({"--headless", "--frame-size", "48x64", "--seconds", "0.5", "--screenshot",
-                     file("shot.png"), "--writable_path=" + folder, "--scene", "Main_Screen"});
+                     file("shot.png"), "--writable_path=" + folder, "--scene", "Main_Screen"},
+                    place);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string said = "the writable folder " + folder + " cannot be used";
     const size_t first = run.output.find(said);
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("settings will not be kept\n", first), std::string::npos);
     EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << "said once\n" << run.output;
+    EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "the throw-away folder is removed at exit";
   }
   EXPECT_FALSE(fs::exists(missingTop)) << "no folder is made at the top of the file system";
   const LauncherRun made =

@@ -258,7 +258,7 @@ TEST_F(RecordedLevelTest, TheLaunchersReplayEndsOnTheRecordedFrame) {
       runLauncher({"--headless", "--replay", file("level1.session"), "--frame-size", "96x128",
                    "--screenshot", file("replayed.png"), data});
   ASSERT_EQ(replay.exitCode, 0) << replay.output;
-  EXPECT_NE(replay.output.find("t=0.02 s: scene HairDayView\n"), std::string::npos)
+  EXPECT_NE(replay.output.find("t=0.02 s: scene Level1\n"), std::string::npos)
       << "the replay starts on the recorded scene\n"
       << replay.output;
   char seconds[32];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/hair_care/hair_paint.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -96,6 +97,13 @@ const TimedEdge kEdges[] = {
        return held;
      },
      0},
+    {"brush home after its release", 0.3f,
+     [](HairDayTiming& t) {
+       t.pressAt(kFirstBrushAt);
+       t.moveAt(kFirstBrushAt + Vec2{0, 40});
+       t.h.release();
+     },
+     [](HairDayTiming& t) { return t.view->brush(1)->getPosition() == t.view->getBrushHome(); }, 0},
     {"hand after a brush's return", 0.3f,
      [](HairDayTiming& t) {
        t.pressAt(kFirstBrushAt);
@@ -273,6 +281,35 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   view->setCompeletionDot(4);
   EXPECT_EQ(view->getRoundHint()->getPosition(), ring) << "regions are 1 to 3";
   EXPECT_EQ(view->completionDot(0)->getPosition(), firstDot);
+}
+
+// A switch to the glitter panel with no brush held leaves the locks as they were.
+TEST_F(HairDayTest, TheGlitterPanelLocksNothing) {
+  h.tapNode(view->panelButton(3));
+  EXPECT_FALSE(view->state().isReturning);
+  EXPECT_FALSE(view->state().isTouch);
+}
+
+// While the well-done popup is up, the scene claims every touch and does nothing.
+TEST_F(HairDayTest, TouchesWhileThePopupIsUpPickNothingUp) {
+  popup_open = true;
+  pressAt(kFirstBrushAt);
+  EXPECT_FALSE(view->state().isBrushInHand);
+  h.release();
+  popup_open = false;
+  pressAt(kFirstBrushAt);
+  EXPECT_TRUE(view->state().isBrushInHand);
+  h.release();
+}
+
+// The paint helpers take no cover, no points or a stamp with no picture.
+TEST_F(HairDayTest, PaintHelpersRefuseWhatTheyCannotDrawWith) {
+  engine::Sprite* blank = engine::Sprite::create();
+  stampInto(nullptr, *blank, {{1, 1}});
+  stampInto(view->regionTexture(1), *blank, {});
+  stampInto(view->regionTexture(1), *blank, {{1, 1}});
+  flattenCover(nullptr, nullptr);
+  EXPECT_EQ(coverPixel(1, {1, 1}).a, coverPixel(1, {2, 2}).a) << "the cover is as it was";
 }
 
 }  // namespace

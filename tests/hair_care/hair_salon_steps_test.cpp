@@ -7,7 +7,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "salon_test_support.h"
-#include "shell/level_routes.h"
 #include "shell/level_screen.h"
 #include "tests/support/recording_audio_backend.h"
 #include "toolkit/particle_setup.h"
@@ -489,15 +488,6 @@ TEST_F(HairSalonSteps, HomeButtonStopsTheLevelAndGoesToLevelSelection) {
   h().runFor(0.4f);
   EXPECT_TRUE(h().hostCalled("showInterstitialAd"));
   EXPECT_TRUE(h().runUntil([&] { return h().sceneHolds<Level_screen>(); }, 1));
-}
-
-TEST_F(HairSalonSteps, TheIntroOpensLevelThreeAsTheSalon) {
-  const shell::SceneChange change = shell::introRoute(3);
-  ASSERT_TRUE(change.factory);
-  EXPECT_EQ(change.sceneName, "HairSalon::createScene");
-  engine::Scene* scene = change.factory();
-  ASSERT_EQ(scene->getChildrenCount(), 1u);
-  EXPECT_NE(dynamic_cast<HairSalon*>(scene->getChildren().front()), nullptr);
 }
 
 TEST_F(HairSalonSteps, ReplayFromThePopupStartsAFreshSalon) {

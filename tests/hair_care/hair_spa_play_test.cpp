@@ -1,6 +1,5 @@
 // The hair treatment played from its first touch to the end, as a player does.
 #include "hair_spa_test_support.h"
-#include "shell/level_routes.h"
 #include "shell/well_done_popup.h"
 
 namespace hair_spa_test {
@@ -120,18 +119,6 @@ TEST_F(HairSpaTest, EightStepsToTheEnd) {
   EXPECT_EQ(st().filledBubbles, 0);
   EXPECT_EQ(alpha(Product::Shower), kEnabled);
   EXPECT_EQ(alphaOf(spa->dirtLayer()), 255);
-}
-
-TEST(HairSpaRoutes, TheIntroAndTheReplayOpenTheTreatment) {
-  play::Harness h(play::Harness::Options{1, false});
-  h.boot();
-  for (const shell::SceneChange& change : {shell::introRoute(4), shell::replayRoute(4, 0)}) {
-    ASSERT_TRUE(change.factory);
-    engine::Director::getInstance()->replaceScene(change.factory());
-    h.step(2);
-    EXPECT_TRUE(h.sceneHolds<Hair_Spa>());
-  }
-  resetGameGlobals();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "game_state/globals.h"
+#include "hair_spa_spots.h"
 #include "play_harness.h"
 #include "toolkit/hint_animation.h"
 
@@ -22,17 +23,6 @@ namespace hair_spa_test {
 using engine::Node;
 using engine::Vec2;
 using hair_spa::Product;
-
-// Where the player touches to work each step: the products' rest points (the
-// blower's lies off screen, so its visible right end), and the spots that put
-// each product's working point on its target.
-inline constexpr Vec2 kBlowerGrip{25, 35};
-inline constexpr Vec2 kHairSpot{377, 369};
-inline constexpr Vec2 kConditionerSpot{354, 295};       // hit sprite on the layer's centre
-inline constexpr Vec2 kConditionerRinseSpot{414, 620};  // the shower's hit sprite there too
-inline constexpr Vec2 kOverHairFromAbove{377, 319};     // steamer and perfume sit 50 higher
-inline constexpr Vec2 kShampooHitOffset{20, 75};
-inline constexpr float kShowerMaxTouchY = 789;
 
 class HairSpaTest : public ::testing::Test {
  protected:

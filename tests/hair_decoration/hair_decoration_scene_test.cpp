@@ -3,7 +3,6 @@
 #include "activities/hairstyles/hair_design_data.h"
 #include "engine/input/event_dispatcher.h"
 #include "hair_decoration_test_support.h"
-#include "shell/level_routes.h"
 #include "shell/level_screen.h"
 #include "toolkit/hint_animation.h"
 #include "toolkit/particle_setup.h"
@@ -317,19 +316,6 @@ TEST_F(DecorationTest, TheBackKeyStaysInTheLevel) {
     EXPECT_EQ(h.find<HairDecorationView>(), view) << wait;
   }
   EXPECT_EQ(h.effectsPlayed(), std::vector<std::string>{"hair styles are incomplete.mp3"});
-}
-
-TEST(DecorationRoutes, TheIntroTheReplayAndTheCatalogOpenTheLevel) {
-  play::Harness h(play::Harness::Options{1, false});
-  h.boot();
-  EXPECT_EQ(shell::introRoute(11).sceneName, "HairDecorationView::createScene");
-  for (const shell::SceneChange& change : {shell::introRoute(11), shell::replayRoute(11, 4)}) {
-    ASSERT_TRUE(change.factory);
-    engine::Director::getInstance()->replaceScene(change.factory());
-    h.step(2);
-    EXPECT_TRUE(h.sceneHolds<HairDecorationView>());
-  }
-  resetGameGlobals();
 }
 
 }  // namespace

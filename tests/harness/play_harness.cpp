@@ -121,9 +121,28 @@ void Harness::sendTouch(engine::TouchPhase phase, int finger, Vec2 at) {
   } else {
     touch.moveTo(at);
   }
-  engine::Touch* touches[] = {&touch};
-  engine::Director::getInstance()->getEventDispatcher()->dispatchTouches(
-      phase, std::vector<engine::Touch*>(std::begin(touches), std::end(touches)));
+  dispatchTouches(phase, {&touch});
+}
+
+void Harness::dispatchTouches(engine::TouchPhase phase,
+                              const std::vector<engine::Touch*>& touches) {
+  if (route_.touches) {
+    route_.touches(phase, touches);
+    return;
+  }
+  engine::Director::getInstance()->getEventDispatcher()->dispatchTouches(phase, touches);
+}
+
+void Harness::dispatchKey(engine::KeyCode key, bool pressed) {
+  if (route_.key) {
+    route_.key(key, pressed);
+    return;
+  }
+  engine::Director::getInstance()->getEventDispatcher()->dispatchKey(key, pressed);
+}
+
+bool Harness::fingerDown(int finger) const {
+  return finger >= 0 && finger < kMaxFingers && down_[static_cast<size_t>(finger)];
 }
 
 void Harness::press(Vec2 at, int finger) {
@@ -146,9 +165,7 @@ void Harness::moveFingers(const std::vector<std::pair<int, Vec2>>& moves) {
     fingers_[finger].moveTo(at);
     touches.push_back(&fingers_[finger]);
   }
-  if (!touches.empty())
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouches(
-        engine::TouchPhase::Moved, touches);
+  if (!touches.empty()) dispatchTouches(engine::TouchPhase::Moved, touches);
   step();
 }
 
@@ -199,9 +216,8 @@ void Harness::tapNode(const Node* node, int finger) {
 }
 
 void Harness::back() {
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-  dispatcher->dispatchKey(engine::KeyCode::Back, true);
-  dispatcher->dispatchKey(engine::KeyCode::Back, false);
+  dispatchKey(engine::KeyCode::Back, true);
+  dispatchKey(engine::KeyCode::Back, false);
   step();
 }
 

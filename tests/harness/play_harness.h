@@ -72,6 +72,15 @@ class Harness {
   void tapNode(const Node* node, int finger = 0);
   void back();
 
+  // Every touch event and key the harness gives the game goes this way (a
+  // session recorder, say); empty members dispatch straight, as by default.
+  struct InputRoute {
+    std::function<void(engine::TouchPhase, const std::vector<engine::Touch*>&)> touches;
+    std::function<void(engine::KeyCode, bool)> key;
+  };
+  void setInputRoute(InputRoute route) { route_ = std::move(route); }
+  bool fingerDown(int finger) const;
+
   // The design-space point of a node's anchor, or of a point in its space.
   static Vec2 worldPointOf(const Node* node);
   static Vec2 worldPointIn(const Node* node, Vec2 local);
@@ -116,6 +125,8 @@ class Harness {
 
  private:
   void sendTouch(engine::TouchPhase phase, int finger, Vec2 at);
+  void dispatchTouches(engine::TouchPhase phase, const std::vector<engine::Touch*>& touches);
+  void dispatchKey(engine::KeyCode key, bool pressed);
 
   std::string writablePath_;
   std::vector<std::string> openedUrls_;
@@ -124,6 +135,7 @@ class Harness {
   std::vector<engine::Touch> fingers_;
   std::vector<bool> down_;
   std::function<void()> frameObserver_;
+  InputRoute route_;
 };
 
 }  // namespace play

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
 
 namespace play {
 
@@ -35,42 +34,6 @@ void playRandomly(Harness& harness, Dice& dice, float seconds) {
       for (int i = dice.between(1, 90); i > 0 && frames() < end; --i) harness.step();
     }
   }
-}
-
-namespace {
-
-// Longer than any input lock a scene holds, so a scene that still refuses
-// every touch after it is stuck rather than busy.
-constexpr float kQuietSeconds = 10;
-// Long enough for a leaving press, its delay and an iris to play out.
-constexpr float kLeavingSeconds = 4;
-
-bool gameEnded() {
-  return engine::Director::getInstance()->isEnded();
-}
-
-}  // namespace
-
-bool playerCanGoOnAfterQuiet(Harness& harness) {
-  for (int finger = 0; finger < 2; ++finger) harness.release(finger);
-  harness.runFor(kQuietSeconds);
-  if (gameEnded()) return true;
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Scene* before = director->getRunningScene();
-  harness.back();
-  harness.runFor(kLeavingSeconds);
-  if (gameEnded() || director->getRunningScene() != before) return true;
-  engine::EventDispatcher* dispatcher = director->getEventDispatcher();
-  const uint64_t taken = dispatcher->touchesTaken();
-  for (float y = 64; y < 1024; y += 128) {
-    for (float x = 48; x < 768; x += 96) {
-      harness.press({x, y});
-      const bool took = dispatcher->touchesTaken() != taken;
-      harness.release();
-      if (took) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace play

@@ -25,10 +25,4 @@ class Dice {
 // dice play the same game.
 void playRandomly(Harness& harness, Dice& dice, float seconds);
 
-// Whether a player could still go on after a quiet spell longer than any
-// input lock: the back key leaves the scene (or ends the game), or some point
-// of a coarse grid over the screen is taken by a listener (a button, a tool,
-// a popup). False means the scene is soft-locked.
-bool playerCanGoOnAfterQuiet(Harness& harness);
-
 }  // namespace play

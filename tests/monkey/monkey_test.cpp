@@ -1,22 +1,24 @@
 // Seeded random play of every scene the game has: taps, drags, a second
-// finger and back presses for two simulated minutes each. It fails on a crash,
-// on an error log line, on a scene the player can no longer leave or touch
-// after a quiet spell, and, in the sanitizer build, on a memory error,
-// undefined behaviour or a leak.
+// finger and back presses for half a simulated minute each (CI plays two). It fails on a crash,
+// on an error log line, on a scene where nothing the player does shows an
+// answer after a quiet spell (a soft lock), and, in the sanitizer build, on a
+// memory error, undefined behaviour or a leak. Every scene as it starts must
+// answer too, so the soft-lock probe is known to pass what is playable.
 //
 // BRINDLEMOOR_MONKEY_SEED shifts every scene's seed (0 by default) and
-// BRINDLEMOOR_MONKEY_MINUTES sets the simulated minutes per scene (2).
+// BRINDLEMOOR_MONKEY_MINUTES sets the simulated minutes per scene (0.5).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "catalog/scene_catalog.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "play_harness.h"
 #include "random_play.h"
-#include "catalog/scene_catalog.h"
+#include "soft_lock_probe.h"
 
 namespace play {
 namespace {
@@ -33,7 +35,7 @@ class MonkeyTest : public ::testing::TestWithParam<CatalogScene> {};
 
 TEST_P(MonkeyTest, SurvivesRandomPlayAndStaysPlayable) {
   const auto seedShift = static_cast<uint32_t>(numberFromEnvironment("BRINDLEMOOR_MONKEY_SEED", 0));
-  const double minutes = numberFromEnvironment("BRINDLEMOOR_MONKEY_MINUTES", 2);
+  const double minutes = numberFromEnvironment("BRINDLEMOOR_MONKEY_MINUTES", 0.5);
   std::vector<std::string> errors;
   Harness::Options options;
   options.frameSize = {192, 256};
@@ -48,13 +50,24 @@ TEST_P(MonkeyTest, SurvivesRandomPlayAndStaysPlayable) {
   harness.step(2);
   Dice dice(GetParam().seed + seedShift);
   playRandomly(harness, dice, float(minutes * 60));
-  const bool canGoOn = playerCanGoOnAfterQuiet(harness);
+  const GoOnProbe probe = probePlayerCanGoOn(harness);
   engine::log::setMinimumLevel(engine::log::Level::Info);
   engine::log::setSink(nullptr);
 
   for (const std::string& line : errors) ADD_FAILURE() << "error logged: " << line;
-  EXPECT_TRUE(canGoOn) << GetParam().name << " (seed " << GetParam().seed + seedShift
-                       << "): neither the back key nor any touch is answered after a quiet spell";
+  EXPECT_TRUE(probe.canGoOn) << GetParam().name << " (seed " << GetParam().seed + seedShift
+                             << "), after a quiet spell: " << probe.answer;
+}
+
+TEST_P(MonkeyTest, AnswersThePlayerAsItStarts) {
+  Harness::Options options;
+  options.frameSize = {192, 256};
+  Harness harness(options);
+  harness.boot();
+  if (GetParam().create) engine::Director::getInstance()->replaceScene(GetParam().create());
+  harness.step(2);
+  const GoOnProbe probe = probePlayerCanGoOn(harness);
+  EXPECT_TRUE(probe.canGoOn) << GetParam().name << ": " << probe.answer;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, MonkeyTest, ::testing::ValuesIn(sceneCatalog()),

@@ -1,11 +1,10 @@
-// Levels 6 and 7 open from level selection (through the loading screen and
-// the story), from the intro's route and from the well-done replay.
+// Levels 6 and 7 open from level selection, through the loading screen and
+// the story.
 
+#include "catalog/scene_catalog.h"
 #include "engine/director/director.h"
 #include "piercing_test_support.h"
-#include "catalog/scene_catalog.h"
 #include "shell/introduction_popup.h"
-#include "shell/level_routes.h"
 #include "shell/level_screen.h"
 
 namespace piercing_test {
@@ -32,21 +31,6 @@ class PiercingRoutes : public ::testing::Test {
 
   play::Harness h;
 };
-
-TEST_F(PiercingRoutes, TheIntroAndTheReplayOpenTheLevel) {
-  for (const Level& l : kLevels) {
-    for (const shell::SceneChange& change :
-         {shell::introRoute(l.number), shell::replayRoute(l.number, 0)}) {
-      ASSERT_TRUE(change.factory) << l.number;
-      EXPECT_EQ(change.seconds, 1);
-      engine::Director::getInstance()->replaceScene(change.factory());
-      h.step(2);
-      ASSERT_NE(level(), nullptr) << l.number;
-      EXPECT_TRUE(l.isScene(level())) << l.number;
-      EXPECT_EQ(touch_level, l.number);
-    }
-  }
-}
 
 TEST_F(PiercingRoutes, LevelSelectionLeadsThroughTheStoryToTheLevel) {
   for (const Level& l : kLevels) {

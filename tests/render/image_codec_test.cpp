@@ -91,6 +91,21 @@ TEST(ImageCodec, APixelCapRefusesALargerImageOfEitherFormat) {
   }
 }
 
+TEST(ImageCodec, ATiffHeaderPromisingMoreThanItsFileHoldsIsRefusedBeforeItsPixels) {
+  // The 9 x 7 grey file's directory then claims 8000 x 8000: 64 MB of
+  // samples from under two hundred bytes.
+  std::vector<uint8_t> tiff = testing::greyTiffDirectoryFirst(9, 7);
+  const size_t widthAt = 10 + 8, heightAt = 10 + 12 + 8;  // first two entries' values
+  for (const size_t at : {widthAt, heightAt}) {
+    tiff[at] = 8000 & 0xff;
+    tiff[at + 1] = 8000 >> 8;
+  }
+  Image image;
+  std::string error;
+  EXPECT_FALSE(decodeTiff(tiff, image, error));
+  EXPECT_NE(error.find("bytes could hold"), std::string::npos) << error;
+}
+
 TEST(ImageCodec, ATiffCutShortFailsAtItsFirstMissingRow) {
   const std::vector<uint8_t> tiff = testing::greyTiffDirectoryFirst(9, 7);
   Image image;

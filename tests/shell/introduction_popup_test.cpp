@@ -34,7 +34,8 @@ class IntroTest : public shell_test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     builds = 0;
-    for (int level = 1; level <= 13; ++level) setLevelRoute(level, activityOfLevel(level));
+    for (int level = 1; level <= 13; ++level)
+      setLevelRoute(level, activityOfLevel(level), "activity");
   }
 
   IntroductionPopup* openIntro(int level) {

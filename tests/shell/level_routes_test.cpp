@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/scene.h"
 
 namespace shell {
@@ -32,22 +34,24 @@ class LevelRoutesTest : public ::testing::Test {
 };
 
 TEST_F(LevelRoutesTest, IntroOpensEachLevelsOwnSceneThroughAOneSecondIris) {
-  for (int level = 1; level <= 13; ++level) setLevelRoute(level, factoryNumber(level));
+  for (int level = 1; level <= 13; ++level)
+    setLevelRoute(level, factoryNumber(level), "Level" + std::to_string(level) + "::scene");
   for (int level = 1; level <= 13; ++level) {
     SCOPED_TRACE(level);
     const SceneChange change = introRoute(level);
     EXPECT_EQ(built(change.factory), level);
     EXPECT_EQ(change.transition, TransitionKind::RoundFade);
     EXPECT_FLOAT_EQ(change.seconds, 1.0f);
+    EXPECT_EQ(change.sceneName, "Level" + std::to_string(level) + "::scene");
   }
-  EXPECT_EQ(introRoute(1).sceneName, "HairDayView::scene");
-  EXPECT_EQ(introRoute(10).sceneName, "HairSelection::createScene");
+  EXPECT_EQ(introRoute(14).sceneName, "Email_Popup::createScene");
 }
 
 TEST_F(LevelRoutesTest, ReplayReopensTheLevelButLevelTenReopensItsHairstyle) {
-  for (int level = 1; level <= 12; ++level) setLevelRoute(level, factoryNumber(level));
+  for (int level = 1; level <= 12; ++level) setLevelRoute(level, factoryNumber(level), "level");
   for (int design = 1; design <= 10; ++design)
-    setHairstyleRoute(design, factoryNumber(100 + design));
+    setHairstyleRoute(design, factoryNumber(100 + design),
+                      "Design" + std::to_string(design) + "::createScene");
 
   struct Case {
     int level;
@@ -69,25 +73,27 @@ TEST_F(LevelRoutesTest, ReplayReopensTheLevelButLevelTenReopensItsHairstyle) {
     EXPECT_EQ(change.transition, c.transition);
     EXPECT_FLOAT_EQ(change.seconds, c.seconds);
   }
-  EXPECT_EQ(replayRoute(10, 9).sceneName, "HairDesign9::createScene");
+  EXPECT_EQ(replayRoute(10, 9).sceneName, "Design9::createScene");
 }
 
 TEST_F(LevelRoutesTest, UnknownLevelsAndDesignsGiveNoFactory) {
   for (int level = 1; level <= 13; ++level) EXPECT_FALSE(levelRoute(level)) << level;
-  setLevelRoute(0, factoryNumber(1));
-  setLevelRoute(15, factoryNumber(1));
-  setHairstyleRoute(11, factoryNumber(1));
+  setLevelRoute(0, factoryNumber(1), "none");
+  setLevelRoute(15, factoryNumber(1), "none");
+  setHairstyleRoute(11, factoryNumber(1), "none");
   EXPECT_FALSE(levelRoute(0));
   EXPECT_FALSE(levelRoute(15));
   EXPECT_FALSE(introRoute(-3).factory);
   EXPECT_FALSE(replayRoute(10, 0).factory);
   EXPECT_FALSE(replayRoute(10, 11).factory);
   EXPECT_FALSE(hairstyleRoute(11));
+  EXPECT_EQ(introRoute(3).sceneName, "level 3") << "the log says which level had no scene";
+  EXPECT_EQ(replayRoute(10, 11).sceneName, "hairstyle 11");
 }
 
 TEST_F(LevelRoutesTest, ResetForgetsRegistrations) {
-  setLevelRoute(3, factoryNumber(3));
-  setHairstyleRoute(2, factoryNumber(2));
+  setLevelRoute(3, factoryNumber(3), "three");
+  setHairstyleRoute(2, factoryNumber(2), "two");
   resetLevelRoutes();
   EXPECT_TRUE(levelRoute(kRatingLevel)) << "the rating screen is the shell's own";
   EXPECT_FALSE(levelRoute(3));

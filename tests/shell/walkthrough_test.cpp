@@ -27,11 +27,14 @@ class WalkthroughTest : public shell_test::ShellTest {
     ShellTest::SetUp();
     engine::AppConfig::set(setting::kStoreHost, "store.example");
     engine::AppConfig::set(setting::kPrivacyHost, "studio.example");
-    setLevelRoute(6, [] {
-      engine::Scene* scene = engine::Scene::create();
-      scene->addChild(engine::createInitialized<EarPiercingStandIn>());
-      return scene;
-    });
+    setLevelRoute(
+        6,
+        [] {
+          engine::Scene* scene = engine::Scene::create();
+          scene->addChild(engine::createInitialized<EarPiercingStandIn>());
+          return scene;
+        },
+        "EarPiercingStandIn");
   }
   void TearDown() override {
     closeMainThreadHandoff();

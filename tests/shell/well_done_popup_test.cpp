@@ -32,9 +32,10 @@ class WellDoneTest : public shell_test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     built.clear();
-    for (int level = 1; level <= 13; ++level) setLevelRoute(level, activityNumber(level));
+    for (int level = 1; level <= 13; ++level)
+      setLevelRoute(level, activityNumber(level), "activity");
     for (int design = 1; design <= 10; ++design) {
-      setHairstyleRoute(design, activityNumber(100 + design));
+      setHairstyleRoute(design, activityNumber(100 + design), "hairstyle");
     }
   }
 

@@ -93,11 +93,7 @@ class SpaTowelPickTest : public SpaTest, public ::testing::WithParamInterface<To
 
 TEST_P(SpaTowelPickTest, ATowelPickedBetweenTheWashsTwoReturnsStaysInHand) {
   const TowelPick& pick = GetParam();
-  unlock();
-  goToPage(4);
-  layCucumbers();
-  pressIcon(kCucumberShower);
-  move(kShowerOverCucumbers);
+  washOffLaidCucumbers();
   ASSERT_EQ(st().cucumberWashDone, 1);
   h.runFor(pick.after - kFrame);
   press(spa->icon(kFourthTowel)->getPosition(), 1);
@@ -121,6 +117,26 @@ INSTANTIATE_TEST_SUITE_P(AroundTheTimers, SpaTowelPickTest,
                                            TowelPick{kCucumberDelaySeconds + 2 * kFrame, true},
                                            TowelPick{kDelaySeconds - 2 * kFrame, true},
                                            TowelPick{kDelaySeconds + 2 * kFrame, true}));
+
+// The cucumbers' return, 0.5 s after the wash's last move, frees the hand
+// that washed; a tool picked on the next page since then is not its to end.
+TEST_F(SpaTest, TheCucumbersReturnLeavesALaterPickInHand) {
+  washOffLaidCucumbers();
+  ASSERT_EQ(st().cucumberWashDone, 1);
+  release();
+  tap(kNextArrow);
+  h.runFor(0.25f);
+  pressIcon(kTweezers);
+  ASSERT_EQ(st().currentTool, kTweezers) << "picked before the return";
+  h.runFor(kDelaySeconds);
+  EXPECT_EQ(st().currentTool, kTweezers);
+  const Vec2 to{380, 640};
+  move(to);
+  EXPECT_EQ(spa->tool(kTweezers)->getPosition(), to);
+  release();
+  EXPECT_EQ(st().currentTool, 0);
+  EXPECT_EQ(spa->icon(kFourthTowel)->getOpacity(), kUsable) << "the return still lit the towel";
+}
 
 // Pimple k rings the hint layer k - 1: there are eleven layers for eleven pimples.
 TEST_F(SpaTest, ThePimpleToolRingsEveryPimpleItsOwnHint) {

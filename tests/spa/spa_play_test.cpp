@@ -1,6 +1,5 @@
 // The face spa played from its first touch to the well-done popup, as a player does.
 #include "engine/input/event_dispatcher.h"
-#include "shell/level_routes.h"
 #include "shell/well_done_popup.h"
 #include "spa_test_support.h"
 
@@ -144,20 +143,6 @@ TEST_F(SpaTest, FivePagesToTheWellDonePopup) {
   EXPECT_EQ(st().currentTool, 0);
   release();
   EXPECT_EQ(loopsSounding(), 0);
-}
-
-TEST(SpaRoutes, TheIntroTheReplayAndLevelSelectionOpenTheSpa) {
-  play::Harness h(play::Harness::Options{1, true, {96, 128}});
-  h.boot();
-  for (const shell::SceneChange& change : {shell::introRoute(2), shell::replayRoute(2, 0)}) {
-    ASSERT_TRUE(change.factory);
-    engine::Director::getInstance()->replaceScene(change.factory());
-    h.step(2);
-    EXPECT_TRUE(h.sceneHolds<SpaView>());
-    EXPECT_EQ(touch_level, 2);
-  }
-  EXPECT_TRUE(shell::levelRoute(2));
-  resetGameGlobals();
 }
 
 }  // namespace

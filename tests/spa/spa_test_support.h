@@ -21,22 +21,11 @@
 #include "play_harness.h"
 #include "shell/game_application.h"
 #include "shell/level_routes.h"
+#include "spa_spots.h"
 
 namespace spa_test {
 
 using engine::Vec2;
-
-// Icons by their place on the panel (the layer points the player taps).
-inline constexpr Vec2 kNextArrow{714, 182};
-inline constexpr Vec2 kPreviousArrow{54, 182};
-// Puts a shower's probe on the mask test copies at (385, 664).
-inline constexpr Vec2 kShowerOverMask{405, 864};
-// Puts the steamer on the face: two points, so every move is a real one.
-inline constexpr Vec2 kSteamSpots[2]{{385, 664}, {386, 664}};
-inline constexpr Vec2 kCucumberOnLeftEye{291, 695};
-inline constexpr Vec2 kCucumberOnRightEye{491, 695};
-// Puts the cucumber shower's probe at (375, 550), in its zone.
-inline constexpr Vec2 kShowerOverCucumbers{395, 750};
 
 class SpaTest : public ::testing::Test {
  protected:
@@ -113,6 +102,14 @@ class SpaTest : public ::testing::Test {
     move(kShowerOverCucumbers);
     h.runFor(1.2f);
     release();
+  }
+  // From the opening to the move that finishes the wash, the shower still held.
+  void washOffLaidCucumbers() {
+    unlock();
+    goToPage(4);
+    layCucumbers();
+    pressIcon(spa::kCucumberShower);
+    move(kShowerOverCucumbers);
   }
   void pluckHairs() {
     pressIcon(spa::kTweezers);

@@ -2,7 +2,12 @@
 // drops, coverage dots, masks and pages, each one short of its number and at it.
 #include <string>
 
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
+#include "shell/level_screen.h"
 #include "spa_test_support.h"
 
 namespace spa_test {
@@ -43,6 +48,204 @@ TEST_F(SpaTest, TheSceneHoldsTheLevelsCounts) {
   EXPECT_EQ(NextPrevCount, 0) << "the level screen's page for level 2";
   EXPECT_EQ(spa->maskTexture()->getTag(), 1) << "the snapshot is stale at set-up";
 }
+
+// Set-up's clocks, read off frame by frame: the opening voice at 1 s, the
+// first icons grown 0.2 s after their 1 s wait, input back 1.67 s after the
+// voice, and the eyes open 2 s and shut 0.3 s, round after round.
+TEST_F(SpaTest, SetUpKeepsItsTimes) {
+  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  int voiceAt = -1, grownAt = -1, inputAt = -1;
+  std::vector<int> shuts, opens;
+  bool shut = spa->heroinePart(kShutEyes)->getOpacity() == 255;
+  for (int frame = 1; frame <= 60 * 8; ++frame) {
+    h.step();
+    if (voiceAt < 0 && h.played(kOpeningVoice)) voiceAt = frame;
+    if (grownAt < 0 && spa->icon(1)->getScale() == 1) grownAt = frame;
+    if (inputAt < 0 && dispatcher->isEnabled()) inputAt = frame;
+    const bool nowShut = spa->heroinePart(kShutEyes)->getOpacity() == 255;
+    if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
+    shut = nowShut;
+  }
+  EXPECT_NEAR(voiceAt, 60, 2);
+  EXPECT_NEAR(grownAt, 72, 2);
+  EXPECT_NEAR(inputAt, 60 + 100, 2);
+  ASSERT_GE(shuts.size(), 2u);
+  ASSERT_GE(opens.size(), 2u);
+  EXPECT_NEAR(shuts[1] - shuts[0], 138, 1) << "a round of 2.3 s";
+  const int firstOpenAfterShut = opens[0] > shuts[0] ? opens[0] : opens[1];
+  EXPECT_NEAR(firstOpenAfterShut - shuts[0], 18, 1) << "shut for 0.3 s";
+}
+
+// A timed thing started by `start`, probed two frames before and after the
+// level's number of seconds.
+struct SpaEdge {
+  const char* what;
+  float seconds;
+  void (*start)(class SpaTimedEdge&);
+  bool (*over)(class SpaTimedEdge&);
+};
+class SpaTimedEdge : public SpaTest,
+                     public ::testing::WithParamInterface<std::tuple<SpaEdge, int>> {
+ public:
+  using SpaTest::goToPage;
+  using SpaTest::h;
+  using SpaTest::layCucumbers;
+  using SpaTest::move;
+  using SpaTest::pressIcon;
+  using SpaTest::release;
+  using SpaTest::spa;
+  using SpaTest::st;
+  using SpaTest::tap;
+};
+
+const SpaEdge kSpaEdges[] = {
+    {"a tool glides home 0.5 s after its release", 0.5f,
+     [](SpaTimedEdge& t) {
+       t.pressIcon(kFirstBrush);
+       t.move({300, 300});
+       t.release();
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstBrush)->getNumberOfRunningActions() == 0; }},
+    {"the fourth towel unlocks 0.8 s after the cucumber shower is let go high", 0.8f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.h.runFor(1);
+       t.pressIcon(kCucumberShower);
+       t.move({300, 450});
+       t.release();
+     },
+     [](SpaTimedEdge& t) { return t.spa->icon(kFourthTowel)->getOpacity() == kUsable; }},
+    {"the cucumbers' burst sounds 0.1 s after the wash", 0.1f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.h.clearRecords();
+       t.move(Vec2{375, 600} - kShowerProbeOffset);
+     },
+     [](SpaTimedEdge& t) { return t.h.played("PARTICLE 1.mp3"); }},
+    {"a cucumber lies on its eye 0.2 s after it is laid", 0.2f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.pressIcon(kFirstCucumber);
+       t.move(kCucumberOnLeftEye);
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getPosition() == kLeftEye.rest; }},
+    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.move(Vec2{375, 600} - kShowerProbeOffset);
+     },
+     [](SpaTimedEdge& t) { return t.spa->icon(kFirstCucumber)->getScale() == 1; }},
+    {"a plucked hair jumps for 0.5 s and falls for 1 s", 1.5f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(5);
+       t.pressIcon(kTweezers);
+       t.move(kHairPoints[0] + Vec2(48, -40));
+     },
+     [](SpaTimedEdge& t) { return t.spa->hair(1)->getNumberOfRunningActions() == 0; }},
+    {"the level button leaves after 0.5 s and a 0.1 s fade", 0.6f,
+     [](SpaTimedEdge& t) { t.tap(t.spa->levelButton()->getPosition()); },
+     [](SpaTimedEdge& t) { return t.h.sceneHolds<Level_screen>(); }},
+    {"an arrow takes taps again after its 0.2 s pulse there and back", 0.4f,
+     [](SpaTimedEdge& t) { t.tap(kNextArrow); },
+     [](SpaTimedEdge& t) {
+       t.tap(kNextArrow);
+       return t.st().page == 3;
+     }},
+};
+
+TEST_P(SpaTimedEdge, EndsOnItsFrame) {
+  const auto& [edge, side] = GetParam();
+  SCOPED_TRACE(edge.what);
+  unlock();
+  edge.start(*this);
+  h.step(static_cast<int>(edge.seconds * 60 + 0.5f) + 2 * side - 1);
+  EXPECT_EQ(edge.over(*this), side > 0) << (side > 0 ? "two frames after" : "two frames before");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SpaTimedEdge,
+                         ::testing::Combine(::testing::ValuesIn(kSpaEdges),
+                                            ::testing::Values(-1, 1)));
+
+// The shower washes the cucumbers off only with its probe above y 500 and
+// strictly between x 350 and 400: the edges themselves are outside.
+struct ZoneProbe {
+  Vec2 at;
+  bool washes;
+};
+class SpaCucumberZone : public SpaTest, public ::testing::WithParamInterface<ZoneProbe> {};
+
+TEST_P(SpaCucumberZone, TheShowerWashesOnlyStrictlyInside) {
+  const ZoneProbe& p = GetParam();
+  unlock();
+  goToPage(4);
+  layCucumbers();
+  pressIcon(kCucumberShower);
+  move(p.at - kShowerProbeOffset);
+  if (!p.washes) {
+    ASSERT_EQ(spa->showerProbe()->getPosition(), p.at) << "the probe lands on the edge itself";
+  }
+  EXPECT_EQ(st().cucumberWashDone, p.washes ? 1 : 0);
+  release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpaCucumberZone,
+    ::testing::Values(ZoneProbe{{375, 500}, false}, ZoneProbe{{375, 501}, true},
+                      ZoneProbe{{350, 600}, false}, ZoneProbe{{351, 600}, true},
+                      ZoneProbe{{400, 600}, false}, ZoneProbe{{399, 600}, true}));
+
+// While the well-done popup is up, a touch on a tool picks nothing.
+TEST_F(SpaTest, TouchesWhileThePopupIsUpPickNothing) {
+  unlock();
+  popup_open = true;
+  pressIcon(kFirstShower);
+  EXPECT_EQ(st().currentTool, 0);
+  release();
+  popup_open = false;
+  pressIcon(kFirstShower);
+  EXPECT_EQ(st().currentTool, kFirstShower);
+  release();
+}
+
+// A shower moved to the upper right (its tool at y 850 or higher and x above
+// 500) shows the drops at once; one let go above y 400 shows them too.
+struct ShowerEdge {
+  const char* what;
+  Vec2 at;     // where the tool is moved, or the touch let go
+  bool moved;  // the tool's place, else the touch's at the release
+  bool shows;
+};
+class SpaShowerEdges : public SpaTest, public ::testing::WithParamInterface<ShowerEdge> {};
+
+TEST_P(SpaShowerEdges, TheDropsShowOnlyPastTheEdge) {
+  const ShowerEdge& e = GetParam();
+  SCOPED_TRACE(e.what);
+  unlock();
+  pressIcon(kFirstShower);
+  move({300, 300});
+  if (e.moved) {
+    const Vec2 grip = spa->tool(kFirstShower)->getPosition() - st().touchPoint;
+    move(e.at - grip);
+    ASSERT_EQ(spa->tool(kFirstShower)->getPosition(), e.at) << "the tool stands on the edge";
+    EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
+    return;
+  }
+  move(e.at);
+  ASSERT_EQ(st().touchPoint, e.at) << "the touch is on the edge";
+  release();
+  EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpaShowerEdges,
+    ::testing::Values(ShowerEdge{"at y 850, right of x 500", {501, 850}, true, true},
+                      ShowerEdge{"at x 500 itself", {500, 900}, true, false},
+                      ShowerEdge{"let go at y 400 itself", {300, 400}, false, false},
+                      ShowerEdge{"let go above y 400", {300, 410}, false, true}));
 
 }  // namespace
 }  // namespace spa_test

@@ -51,7 +51,7 @@ TEST_P(TattooPlayTest, FromTheStartToTheWellDonePopup) {
   const tattoo::TattooConfig& cfg = c();
   const int backTagBefore = selected_tag;
   EXPECT_EQ(touch_level, cfg.level);
-  EXPECT_EQ(NextPrevCount, cfg.levelPage);
+  EXPECT_EQ(NextPrevCount, isBack() ? 2 : 1);
   EXPECT_EQ(which_view[1], isBack());
   EXPECT_EQ(which_view[2], !isBack());
   EXPECT_EQ(*cfg.hintGlobal, h.find<HintAnimation>());

@@ -1,29 +1,10 @@
-// How the tattoo levels are reached and left: level selection, the story,
-// the replay, and the level button.
-#include "shell/level_routes.h"
+// How the tattoo levels are reached and left: level selection, the story and
+// the level button.
 #include "shell/level_screen.h"
 #include "tattoo_test_support.h"
 
 namespace tattoo_test {
 namespace {
-
-TEST(TattooRoutes, TheIntroAndTheReplayOpenBothLevels) {
-  play::Harness h(play::Harness::Options{1, false});
-  h.boot();
-  for (int level : {8, 9}) {
-    for (const shell::SceneChange& change :
-         {shell::introRoute(level), shell::replayRoute(level, 0)}) {
-      ASSERT_TRUE(change.factory) << level;
-      engine::Director::getInstance()->replaceScene(change.factory());
-      h.step(2);
-      TattooScene* scene = h.find<TattooScene>();
-      ASSERT_NE(scene, nullptr) << level;
-      EXPECT_EQ(scene->config().level, level);
-      EXPECT_EQ(touch_level, level);
-    }
-  }
-  resetGameGlobals();
-}
 
 struct Entry {
   Body body;

@@ -1,14 +1,7 @@
 #include "toolkit/vok/vok_sound.h"
 
 #include "engine/audio/audio_engine.h"
-
-namespace {
-
-engine::AudioEngine& audio() {
-  return *engine::AudioEngine::getInstance();
-}
-
-}  // namespace
+#include "toolkit/sound_helpers.h"
 
 unsigned VOKSound::playEffect(const std::string& file) {
   return playEffect(file, false);

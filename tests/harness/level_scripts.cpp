@@ -1,0 +1,9 @@
+#include "level_scripts.h"
+
+namespace play {
+
+std::vector<PlayScript> levelScripts() {
+  return {hairDayScript(), faceSpaScript(), hairSalonScript(), hairSpaScript()};
+}
+
+}  // namespace play

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "play_harness.h"
+
+namespace play {
+
+// A level's play-through as data: the stages a player goes through from the
+// level's first frame to its end, each a few steps and a check that tells
+// whether the stage's work is done. One table per level; the runner
+// (script_runner.h) plays it straight, or with stray input between the steps.
+//
+//   PlayScript{
+//       .scene = "Level1",            // the catalog scene it starts on
+//       .level = 1,                   // its thumb on level selection
+//       .layer = &theView,            // points are given in this node's space
+//       .stages = {
+//           {"region 1", {press(kBrushAt), moveTo(kDot1), release(), wait(0.4f)},
+//            &regionOneDone},
+//           ...},
+//       .decoys = {{kToolIcon2}, {.node = &levelTwoButton}},
+//   };
+//
+// A step either waits, or presses, moves, lifts or taps one finger (finger 0)
+// at a Place: a point of the script's layer (or of another node's space), or
+// the middle of a node the script finds (a button, a tool) plus an offset. Nodes are
+// found when the step plays, so a script holds no pointer into a scene.
+// Checks look at the level's state or scene; a stage without one is taken as
+// done once played. `decoys` are the other tools, icons and buttons a stray tap
+// goes to (never the level button: leaving is the player's choice, not a
+// disturbance). `finished` says the level has reached its end; by default the
+// well-done popup is up. `exit` is the way to level selection from an end
+// without a popup.
+
+using NodeOf = Node* (*)(const Harness&);
+using Check = bool (*)(const Harness&);
+
+struct Place {
+  Vec2 point{};
+  NodeOf node = nullptr;   // the point is an offset from this node's middle
+  NodeOf space = nullptr;  // the point is in this node's space, not the layer's
+};
+
+struct Step {
+  enum class Act { Wait, Press, MoveTo, Release, Tap };
+  Act act = Act::Wait;
+  Place at{};
+  float seconds = 0;
+};
+
+inline Step wait(float seconds) {
+  return {Step::Act::Wait, {}, seconds};
+}
+inline Step press(Place at) {
+  return {Step::Act::Press, at, 0};
+}
+inline Step moveTo(Place at) {
+  return {Step::Act::MoveTo, at, 0};
+}
+inline Step release() {
+  return {Step::Act::Release, {}, 0};
+}
+inline Step tap(Place at) {
+  return {Step::Act::Tap, at, 0};
+}
+// `moves` moves around a point, a pixel to either side in turn, as a finger
+// rubbing one place does.
+std::vector<Step> rub(Place at, int moves);
+// One move to each point in turn.
+std::vector<Step> sweep(std::initializer_list<Vec2> points);
+std::vector<Step> sweep(const std::vector<Vec2>& points);
+// Steps and runs of steps joined into one list.
+std::vector<Step> steps(std::initializer_list<std::vector<Step>> runs);
+
+struct Stage {
+  std::string name;  // one of its script's own
+  std::vector<Step> steps;
+  Check done = nullptr;
+};
+
+// The well-done popup is up over the level.
+bool wellDoneShown(const Harness& harness);
+
+struct PlayScript {
+  std::string scene;
+  int level = 0;
+  NodeOf layer = nullptr;
+  std::vector<Stage> stages;
+  std::vector<Place> decoys;
+  Check finished = &wellDoneShown;
+  // The way to level selection once the end is reached, when the end has no
+  // popup with its level button.
+  NodeOf exit = nullptr;
+  // The level reads back what it draws (a paint cover, a photo), so its runs
+  // draw every frame; others skip drawing, which is most of a frame's cost.
+  bool draws = false;
+};
+
+// Where a place is on the screen now (design space); the layer's origin when
+// its node or the layer is not there.
+Vec2 screenPoint(const Harness& harness, const PlayScript& script, const Place& place);
+
+}  // namespace play
