@@ -1,7 +1,8 @@
 // Every scene of the game during seeded random play at 768 x 1024: each
-// frame beside the hand-written batch of the quads it drew and beside an
-// empty frame, the scene's set-up with a cold and a warm texture cache, and
-// the resident memory it takes. New scenes come in through the scene catalog.
+// frame beside the hand-written batch of the quads it drew, beside SDL's own
+// renderer drawing them and beside an empty frame, the scene's set-up with a
+// cold and a warm texture cache, and the resident memory it takes against its
+// textures' bytes. New scenes come in through the scene catalog.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
