@@ -1,5 +1,7 @@
 #include "catalog/scene_catalog.h"
 
+#include <map>
+
 #include "activities/cleaning/phase2_second_view.h"
 #include "activities/level_routes.h"
 #include "game_state/globals.h"
@@ -71,14 +73,24 @@ std::string hairDesignSceneName(int design) {
 }
 
 std::string catalogNameOfClass(const std::string& className) {
-  for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
-    // "HairDayView::scene": the class whose factory the level's route calls.
-    const std::string_view factory = shell::levelSceneName(level);
-    if (factory.substr(0, factory.find("::")) == className) return levelSceneName(level);
-  }
-  // The clean-up's second phase has no route of its own.
-  if (className == "second_view") return "Level5_second_view";
-  return className;
+  // Each level's route names the factory it calls ("HairDayView::scene"),
+  // whose class is the level's game layer. Read once; routes installed here
+  // for the reading are put back as they were.
+  static const std::map<std::string, std::string> kLevelOfClass = [] {
+    const bool installed = static_cast<bool>(shell::levelRoute(shell::kFirstLevel));
+    if (!installed) installLevelRoutes();
+    std::map<std::string, std::string> names;
+    for (int level = shell::kFirstLevel; level <= shell::kLastLevel; ++level) {
+      const std::string factory = shell::levelSceneName(level);
+      names.emplace(factory.substr(0, factory.find("::")), levelSceneName(level));
+    }
+    // The clean-up's second phase has no route of its own.
+    names.emplace("second_view", "Level5_second_view");
+    if (!installed) shell::resetLevelRoutes();
+    return names;
+  }();
+  const auto found = kLevelOfClass.find(className);
+  return found == kLevelOfClass.end() ? className : found->second;
 }
 
 const CatalogScene* findScene(const std::vector<CatalogScene>& catalog, const std::string& name) {

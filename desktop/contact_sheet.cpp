@@ -20,6 +20,7 @@ constexpr uint8_t kPaper[4] = {40, 40, 44, 255};
 struct Cell {
   std::string scene;
   std::vector<engine::Image> shots;
+  std::vector<std::string> moments;
 };
 
 void copyInto(std::vector<uint8_t>& sheet, int sheetWidth, const engine::Image& shot, int left,
@@ -62,13 +63,21 @@ std::string sceneOfShot(const std::string& path) {
 
 bool writeContactSheet(const std::vector<std::string>& shots, const std::string& sheetPath,
                        int columns, std::string& error) {
+  std::vector<MomentShot> unnamed;
+  for (const std::string& path : shots) unnamed.push_back({path, ""});
+  return writeContactSheet(unnamed, sheetPath, columns, error);
+}
+
+bool writeContactSheet(const std::vector<MomentShot>& shots, const std::string& sheetPath,
+                       int columns, std::string& error) {
   if (shots.empty() || columns < 1) {
     error = "no screenshots to lay out";
     return false;
   }
   std::vector<Cell> cells;
   size_t perCell = 0;
-  for (const std::string& path : shots) {
+  bool anyMoment = false;
+  for (const auto& [path, moment] : shots) {
     engine::Image image;
     if (!engine::readPngFile(path, image, error)) {
       error = path + ": " + error;
@@ -76,17 +85,20 @@ bool writeContactSheet(const std::vector<std::string>& shots, const std::string&
     }
     if (!cells.empty() &&
         (image.width != cells[0].shots[0].width || image.height != cells[0].shots[0].height)) {
-      error = path + " is not the size of " + shots[0];
+      error = path + " is not the size of " + shots[0].path;
       return false;
     }
     const std::string scene = sceneOfShot(path);
-    if (cells.empty() || cells.back().scene != scene) cells.push_back({scene, {}});
+    if (cells.empty() || cells.back().scene != scene) cells.push_back({scene, {}, {}});
     cells.back().shots.push_back(std::move(image));
+    cells.back().moments.push_back(moment);
+    anyMoment = anyMoment || !moment.empty();
     perCell = std::max(perCell, cells.back().shots.size());
   }
   const int shotWidth = cells[0].shots[0].width, shotHeight = cells[0].shots[0].height;
   const int cellWidth = static_cast<int>(perCell) * (shotWidth + kGap / 2);
-  const int cellHeight = kCaptionHeight + shotHeight;
+  const int momentHeight = anyMoment ? kCaptionHeight : 0;
+  const int cellHeight = kCaptionHeight + shotHeight + momentHeight;
   const int across = std::min(columns, static_cast<int>(cells.size()));
   const int rows = (static_cast<int>(cells.size()) + across - 1) / across;
   const int width = kGap + across * (cellWidth + kGap);
@@ -97,9 +109,13 @@ bool writeContactSheet(const std::vector<std::string>& shots, const std::string&
     const int left = kGap + static_cast<int>(n) % across * (cellWidth + kGap);
     const int top = kGap + static_cast<int>(n) / across * (cellHeight + kGap);
     caption(sheet, width, cells[n].scene, left, top, cellWidth);
-    for (size_t s = 0; s < cells[n].shots.size(); ++s)
-      copyInto(sheet, width, cells[n].shots[s], left + static_cast<int>(s) * (shotWidth + kGap / 2),
-               top + kCaptionHeight);
+    for (size_t s = 0; s < cells[n].shots.size(); ++s) {
+      const int shotLeft = left + static_cast<int>(s) * (shotWidth + kGap / 2);
+      copyInto(sheet, width, cells[n].shots[s], shotLeft, top + kCaptionHeight);
+      if (!cells[n].moments[s].empty())
+        caption(sheet, width, cells[n].moments[s], shotLeft, top + kCaptionHeight + shotHeight,
+                shotWidth);
+    }
   }
   return engine::writePngFile(sheetPath, sheet.data(), width, height, false, error);
 }

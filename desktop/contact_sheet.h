@@ -13,6 +13,15 @@ namespace desktop {
 bool writeContactSheet(const std::vector<std::string>& shots, const std::string& sheetPath,
                        int columns, std::string& error);
 
+// A shot and the moment it shows ("start", "shampoo", "well done").
+struct MomentShot {
+  std::string path;
+  std::string moment;
+};
+// The same sheet with each shot's moment written under it.
+bool writeContactSheet(const std::vector<MomentShot>& shots, const std::string& sheetPath,
+                       int columns, std::string& error);
+
 // "out/Level1-0002.png" -> "Level1"; a name without a number is its own scene.
 std::string sceneOfShot(const std::string& path);
 

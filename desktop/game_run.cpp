@@ -60,6 +60,7 @@ RunPlan planFor(const LaunchOptions& options, bool headless, const Session* repl
   plan.screenshot = options.screenshot;
   plan.screenshotEvery = options.screenshotEvery;
   plan.replay = replay;
+  plan.dumpTree = options.dumpTree;
   return plan;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "desktop/game_input.h"
+#include "desktop/inspector.h"
 #include "desktop/run_watch.h"
 #include "engine/base/log.h"
 #include "engine/director/application.h"
@@ -44,6 +45,23 @@ engine::KeyCode keyCodeFor(SDL_Keycode key) {
       return engine::KeyCode::Down;
     default:
       return engine::KeyCode::Unknown;
+  }
+}
+
+std::optional<InspectorKey> inspectorKeyFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_F1:
+      return InspectorKey::Stats;
+    case SDLK_F2:
+      return InspectorKey::TouchOutlines;
+    case SDLK_F3:
+      return InspectorKey::DumpTree;
+    case SDLK_p:
+      return InspectorKey::Pause;
+    case SDLK_n:
+      return InspectorKey::Step;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -94,7 +112,8 @@ class MouseFinger {
   int nextId_ = 0;
 };
 
-void finishRecording(const RunPlan& plan) {
+void finishRun(const RunPlan& plan) {
+  if (plan.dumpTree) printRunningSceneTree();
   if (plan.recording) plan.recording->finish(engine::Director::getInstance()->getTotalFrames());
 }
 
@@ -126,7 +145,7 @@ bool runHeadless(engine::GLView& view, const RunPlan& plan) {
     director.mainLoop(kFrame);
     watch.afterFrame();
   }
-  finishRecording(plan);
+  finishRun(plan);
   return view.saveScreenshot(plan.screenshot) && !watch.screenshotFailed();
 }
 
@@ -135,6 +154,7 @@ bool runWindow(engine::WindowGLView& view, const RunPlan& plan) {
   RunWatch watch(view, watchPlan(plan, false));
   GameInput input(plan.recording);
   MouseFinger mouse(view, input);
+  Inspector inspector(view);
   const bool fixedSteps = plan.recording || plan.replay;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
@@ -156,16 +176,29 @@ bool runWindow(engine::WindowGLView& view, const RunPlan& plan) {
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) app->onEnterForeground();
       }
       if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_KEYUP) {
-        const engine::KeyCode key = keyCodeFor(event.key.keysym.sym);
-        if (key != engine::KeyCode::Unknown) input.key(key, event.type == SDL_KEYDOWN);
+        if (const auto inspection = inspectorKeyFor(event.key.keysym.sym)) {
+          if (event.type == SDL_KEYDOWN) inspector.press(*inspection);
+        } else if (const engine::KeyCode key = keyCodeFor(event.key.keysym.sym);
+                   key != engine::KeyCode::Unknown) {
+          input.key(key, event.type == SDL_KEYDOWN);
+        }
       }
       mouse.handle(event);
     }
     if (!view.isOpen()) break;
+    // Paused, no frame is played (nor counted, so a recording stays in step).
+    const bool stepping = inspector.paused();
+    if (!inspector.playsNextFrame()) {
+      SDL_Delay(static_cast<uint32_t>(kFrame * 1000));
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    inspector.beforeFrame();
     if (plan.replay) input.replayDue(*plan.replay, director.getTotalFrames());
     const uint64_t now = SDL_GetPerformanceCounter();
-    const float dt =
-        fixedSteps ? kFrame : std::min(kLongestStep, static_cast<float>((now - last) / frequency));
+    const float dt = fixedSteps || stepping
+                         ? kFrame
+                         : std::min(kLongestStep, static_cast<float>((now - last) / frequency));
     last = now;
     director.mainLoop(dt);
     watch.afterFrame();
@@ -182,7 +215,7 @@ bool runWindow(engine::WindowGLView& view, const RunPlan& plan) {
     director.mainLoop(kFrame);
     view.setDrawnFrameObserver({});
   }
-  finishRecording(plan);
+  finishRun(plan);
   return written && !watch.screenshotFailed();
 }
 

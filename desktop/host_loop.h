@@ -18,6 +18,7 @@ struct RunPlan {
   const Session* replay = nullptr;       // inputs played back on their frames
   ReplayCheck* replayCheck = nullptr;    // the replay's frames against the recorded ones
   SceneNamer sceneNamer;                 // the names the scene lines give; empty: class names
+  bool dumpTree = false;                 // print the running scene's node tree at the end
 };
 
 // Plays fixed 1/60 s frames (until Ctrl-C or SIGTERM, if sooner), then writes
@@ -25,7 +26,9 @@ struct RunPlan {
 bool runHeadless(engine::GLView& view, const RunPlan& plan);
 
 // Runs the window until it closes, the director ends or the plan's frames are
-// played: the mouse as one finger, Escape and Backspace as the back key. The
+// played: the mouse as one finger, Escape and Backspace as the back key, and
+// the inspection keys (F1 stats, F2 touch outlines, F3 node tree, P pause, N
+// one frame on). The
 // real clock drives it, unless it records or replays: then every frame is
 // 1/60 s, as headless, so the session can be played again frame for frame.
 // False when the screenshot could not be written.

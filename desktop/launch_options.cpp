@@ -118,10 +118,15 @@ class LauncherCommandLine {
     text("--module", "PATH", options.modulePath,
          "the module library the VM loads (default: the built one)",
          "--module needs a library path");
+    app_.add_flag("--dump-tree", options.dumpTree,
+                  "print the running scene's node tree (class, name or image, position, size, z, "
+                  "visible) at the end; F3 prints it in the window");
     app_.add_flag("--version", options.version, "print the build id recordings carry, and stop");
     app_.footer(
         "Settings: --key=value, or BRINDLEMOOR_<KEY> in the environment: " + listed(kSettings) +
         " (store_host and privacy_host are bare host names).\n"
+        "In the window: F1 frames per second, draw calls and nodes; F2 outlines what takes "
+        "touches, with its image; F3 prints the node tree; P pauses, N then plays one frame.\n"
         "Log lines: ENGINE_LOG=debug|warning|error in the environment shows that level and "
         "above (default: info and above).");
   }

@@ -26,8 +26,10 @@ struct LaunchOptions {
   std::string jvmClassPath;  // --jvm-classpath PATHS: the host's classes; empty: the built jar
   std::string modulePath;    // --module PATH: the module library the VM loads; empty: the built one
   bool help = false;
-  bool version = false;  // --version: the build id, as recordings name it
-  std::string error;     // set when the command line is not understood
+  bool version = false;
+  bool dumpTree = false;  // --dump-tree: the running scene's node tree at the end  // --version:
+                          // the build id, as recordings name it
+  std::string error;      // set when the command line is not understood
 };
 
 // Reads the launcher's options and checks every "--key=value" setting's key

@@ -1,14 +1,10 @@
 #include "desktop/run_watch.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
+#include "desktop/node_tree.h"
 #include "desktop/replay_check.h"
 #include "desktop/session_recorder.h"
 #include "engine/director/director.h"
@@ -23,26 +19,18 @@ constexpr float kFrame = 1.0f / 60;
 // Long headless runs say where they are this often (game time).
 constexpr uint64_t kProgressFrames = 10 * 60;
 
-std::string typeName(const engine::Node& node) {
-  const char* mangled = typeid(node).name();
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-  return status == 0 && readable ? readable.get() : mangled;
-}
-
 }  // namespace
 
 std::string sceneName(engine::Scene* scene, const SceneNamer& namer) {
   if (!scene || dynamic_cast<engine::TransitionScene*>(scene)) return {};
   for (engine::Node* child : scene->getChildren()) {
-    std::string name = typeName(*child);
+    std::string name = className(*child);
     if (name.rfind("engine::", 0) == 0) continue;
     // One class for several scenes, "HairDesign<3>", reads as the catalog names it.
     std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
     return namer ? namer(name) : name;
   }
-  return typeName(*scene);
+  return className(*scene);
 }
 
 std::string numberedPath(const std::string& path, int number) {

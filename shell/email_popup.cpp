@@ -14,6 +14,7 @@
 #include "shell/level_screen.h"
 #include "shell/links.h"
 #include "shell/scene_change.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_action.h"
@@ -81,14 +82,14 @@ bool Email_Popup::init() {
 
 bool Email_Popup::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
-  if (levels_->getBoundingBox().containsPoint(point) && levels_->isVisible()) {
+  if (boxHolds(levels_, point) && levels_->isVisible()) {
     silence();
     setEventDispatching(false);
     ScaleInOutEffectOnce(levels_);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
                                        engine::CallFunc::create([this] { onBackToLevels(); })));
   }
-  if (rate_->getBoundingBox().containsPoint(point) && rate_->isVisible()) {
+  if (boxHolds(rate_, point) && rate_->isVisible()) {
     silence();
     if (const auto url = shell::storePageUrl()) engine::openURL(*url);
   }

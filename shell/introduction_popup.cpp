@@ -12,6 +12,7 @@
 #include "shell/level_routes.h"
 #include "shell/scene_change.h"
 #include "shell/voice_chain.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
@@ -77,7 +78,7 @@ void IntroductionPopup::start_story() {
 
 bool IntroductionPopup::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
-  if (!skip_->getBoundingBox().containsPoint(point)) return true;
+  if (!boxHolds(skip_, point)) return true;
   background_->stopAllActions();
   unscheduleAllCallbacks();
   unscheduleUpdate();

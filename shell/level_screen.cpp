@@ -15,6 +15,7 @@
 #include "shell/main_screen.h"
 #include "shell/more_app_btn_common.h"
 #include "shell/scene_change.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
@@ -122,7 +123,7 @@ bool Level_screen::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
   if (home_->getNumberOfRunningActions() > 0) return false;
 
-  if (home_->getBoundingBox().containsPoint(point)) {
+  if (boxHolds(home_, point)) {
     demoClass::VOKPromotion_HideMoreButton();
     stopEverything();
     TapSound();
@@ -134,13 +135,13 @@ bool Level_screen::onTouchBegan(engine::Touch* touch, engine::Event*) {
   }
   if (!tapArrow(next_, point, +1)) tapArrow(previous_, point, -1);
   for (int level = 1; level <= 14; ++level) {
-    if (thumb(level)->getBoundingBox().containsPoint(point)) chooseLevel(level);
+    if (boxHolds(thumb(level), point)) chooseLevel(level);
   }
   return true;
 }
 
 bool Level_screen::tapArrow(engine::Sprite* arrow, engine::Vec2 point, int step) {
-  if (!arrow->getBoundingBox().containsPoint(point) || arrow->getOpacity() != kArrowUsable ||
+  if (!boxHolds(arrow, point) || arrow->getOpacity() != kArrowUsable ||
       arrow->getNumberOfRunningActions() > 0) {
     return false;
   }

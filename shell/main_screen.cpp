@@ -25,6 +25,7 @@
 #include "shell/links.h"
 #include "shell/more_app_btn_common.h"
 #include "shell/scene_change.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
@@ -225,22 +226,19 @@ void Main_Screen::Button_Effects() {
 
 bool Main_Screen::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
-  if (privacyLabel_->getBoundingBox().containsPoint(point)) {
+  if (boxHolds(privacyLabel_, point)) {
     if (const auto url = shell::privacyPolicyUrl()) engine::openURL(*url);
     return true;
   }
-  if (heroine_->getBoundingBox().containsPoint(point) &&
-      background_->getNumberOfRunningActions() == 0) {
+  if (boxHolds(heroine_, point) && background_->getNumberOfRunningActions() == 0) {
     tapHeroine();
   }
-  if (title_->getBoundingBox().containsPoint(point) && titleTapArmed_ == 1) tapTitle();
-  if (play_->getBoundingBox().containsPoint(point) && playTapArmed_ == 1) tapPlay();
-  if (soundSwitch_->getBoundingBox().containsPoint(point) &&
-      background_->getNumberOfRunningActions() == 0) {
+  if (boxHolds(title_, point) && titleTapArmed_ == 1) tapTitle();
+  if (boxHolds(play_, point) && playTapArmed_ == 1) tapPlay();
+  if (boxHolds(soundSwitch_, point) && background_->getNumberOfRunningActions() == 0) {
     tapSwitch(&Main_Screen::sound_action);
   }
-  if (voiceSwitch_->getBoundingBox().containsPoint(point) &&
-      background_->getNumberOfRunningActions() == 0) {
+  if (boxHolds(voiceSwitch_, point) && background_->getNumberOfRunningActions() == 0) {
     tapSwitch(&Main_Screen::vocal_action);
   }
   return true;

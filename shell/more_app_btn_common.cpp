@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
+#include "toolkit/hit_test.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool MoreAppBTNCommon::tryShowImage() {
 
 bool MoreAppBTNCommon::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
-  if (image_->isVisible() && image_->getBoundingBox().containsPoint(point)) {
+  if (image_->isVisible() && boxHolds(image_, point)) {
     engine::log::debug(kTag, "imgMoreAppBTN Touch");
     demoClass::MoreAppBTNOnClickListener(false);
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "shell/demo_class.h"
 #include "shell/google_analytics.h"
@@ -59,8 +58,8 @@ void ScreenLayer::addTouchListener(bool swallowTouches) {
   touchListener_ = listenToTouches(this, {.swallow = swallowTouches, .cancelEndsTouch = false});
 }
 
-void ScreenLayer::setEventDispatching(bool enabled) {
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(enabled);
+void ScreenLayer::setEventDispatching(bool enabled) const {
+  eventDispatcher().setEnabled(enabled);
 }
 
 engine::Vec2 ScreenLayer::recordTouch(engine::Touch* touch) {

@@ -47,7 +47,7 @@ class ScreenLayer : public engine::Layer {
   void addTouchListener(bool swallowTouches = false);
   // Every leaving press switches the engine's whole event dispatching off; the
   // next screen's set-up, or the end of the transition to it, switches it on.
-  static void setEventDispatching(bool enabled);
+  void setEventDispatching(bool enabled) const;
   // Records the touch in the layer's space (the tall layout's squash undone).
   engine::Vec2 recordTouch(engine::Touch* touch);
 

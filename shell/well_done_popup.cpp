@@ -13,6 +13,7 @@
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/voice_chain.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
@@ -92,10 +93,9 @@ void WellDonePopup::onKeyReleased(engine::KeyCode, engine::Event*) {}
 
 bool WellDonePopup::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = recordTouch(touch);
-  if (levelButton_->getBoundingBox().containsPoint(point)) {
+  if (boxHolds(levelButton_, point)) {
     leave(levelButton_, &WellDonePopup::openLevelSelection);
-  } else if (replayButton_->getBoundingBox().containsPoint(point) &&
-             replayButton_->getNumberOfRunningActions() == 0) {
+  } else if (boxHolds(replayButton_, point) && replayButton_->getNumberOfRunningActions() == 0) {
     leave(replayButton_, &WellDonePopup::replay);
   }
   return true;

@@ -3,6 +3,14 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
 
+// Whether `node`'s box, in its parent's space, holds `point` (given in that
+// space); edges count. A null node holds nothing.
+bool boxHolds(const engine::Node* node, engine::Vec2 point);
+// Whether two boxes meet, each as its own parent's space gives it (callers
+// compare siblings, or nodes whose parents add no transform). Null meets
+// nothing.
+bool boxesMeet(const engine::Node* a, const engine::Node* b);
+
 // Whether `point`, given in `space`'s coordinates, lies inside `object`.
 //
 // When the object's parent is `space` itself, the object's bounding box is

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 
 // The layer's onKeyReleased on a keyboard listener registered at the layer's
 // place in the scene graph. Levels usually start it off and switch it on once
@@ -15,8 +16,7 @@ engine::RefPtr<engine::EventListenerKeyboard> listenToKeys(L* layer, bool enable
     layer->onKeyReleased(key, event);
   };
   listener->setEnabled(enabled);
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener.get(), layer);
+  layer->getWorld().eventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), layer);
   return listener;
 }
 
@@ -27,7 +27,6 @@ inline engine::RefPtr<engine::EventListenerKeyboard> ignoreKeys(engine::Node* la
   engine::RefPtr<engine::EventListenerKeyboard> listener(engine::EventListenerKeyboard::create());
   listener->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
   listener->setEnabled(enabled);
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener.get(), layer);
+  layer->getWorld().eventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), layer);
   return listener;
 }

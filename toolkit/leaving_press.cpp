@@ -4,9 +4,9 @@
 #include "engine/actions/scale.h"
 #include "engine/actions/sequence.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game_state/globals.h"
 #include "toolkit/sound_helpers.h"
 
@@ -23,7 +23,7 @@ void pressLeavingButton(engine::Node& level, engine::Node& button, std::function
   level.stopAllActions();
   engine::AudioEngine::getInstance()->stopAllEffects();
   TapSound();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  level.getWorld().eventDispatcher().setEnabled(false);
   button.runAction(engine::Sequence::create(
       engine::ScaleTo::create(kPressSeconds, kPressScale, kPressScale * BtnScaleY),
       engine::ScaleTo::create(kPressSeconds, 1, BtnScaleY),

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 
 // How a layer's listener treats the touches it claims.
 struct TouchListening {
@@ -35,8 +36,7 @@ engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouches(L* layer,
     layer->onTouchEnded(t, e);
   };
   if (how.cancelEndsTouch) listener->onTouchCancelled = listener->onTouchEnded;
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener.get(), layer);
+  layer->getWorld().eventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), layer);
   return listener;
 }
 
@@ -58,7 +58,28 @@ engine::RefPtr<engine::EventListenerTouchAllAtOnce> listenToAllTouches(L* layer)
     layer->onTouchesEnded(t, e);
   };
   listener->onTouchesCancelled = listener->onTouchesEnded;
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener.get(), layer);
+  layer->getWorld().eventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), layer);
+  return listener;
+}
+
+// The same for a layer whose handlers take the touch's world point
+// (onTouchBegan(Vec2), onTouchMoved(Vec2), onTouchEnded(Vec2)): it claims
+// every touch, and a cancelled touch ends like a lifted one.
+template <typename L>
+engine::RefPtr<engine::EventListenerTouchOneByOne> listenToTouchPoints(L* layer) {
+  engine::RefPtr<engine::EventListenerTouchOneByOne> listener(
+      engine::EventListenerTouchOneByOne::create());
+  listener->onTouchBegan = [layer](engine::Touch* t, engine::Event*) {
+    layer->onTouchBegan(t->getLocation());
+    return true;
+  };
+  listener->onTouchMoved = [layer](engine::Touch* t, engine::Event*) {
+    layer->onTouchMoved(t->getLocation());
+  };
+  listener->onTouchEnded = [layer](engine::Touch* t, engine::Event*) {
+    layer->onTouchEnded(t->getLocation());
+  };
+  listener->onTouchCancelled = listener->onTouchEnded;
+  layer->getWorld().eventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), layer);
   return listener;
 }

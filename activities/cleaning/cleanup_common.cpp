@@ -2,19 +2,11 @@
 
 #include "engine/actions/animate.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/world.h"
 #include "toolkit/design_space.h"
 
 namespace cleanup {
-
-bool boxesMeet(const engine::Node* a, const engine::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
-bool boxHolds(const engine::Node* node, engine::Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
-}
 
 void setAlpha(engine::Node* node, int opacity) {
   node->setOpacity(static_cast<uint8_t>(opacity));
@@ -66,8 +58,8 @@ void resumeSound(unsigned id) {
   engine::AudioEngine::getInstance()->resumeEffect(id);
 }
 
-void setInputOn(bool on) {
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(on);
+void setInputOn(const engine::Node& layer, bool on) {
+  layer.getWorld().eventDispatcher().setEnabled(on);
 }
 
 }  // namespace cleanup

@@ -19,10 +19,6 @@ namespace cleanup {
 // Where nodes out of play wait, far outside the screen.
 inline constexpr engine::Vec2 kParking{100000, 100000};
 
-// Boxes compared as the engine gives them, each in its own parent's space.
-bool boxesMeet(const engine::Node* a, const engine::Node* b);
-bool boxHolds(const engine::Node* node, engine::Vec2 point);
-
 // Opacity from an int (0 to 255).
 void setAlpha(engine::Node* node, int opacity);
 
@@ -60,6 +56,6 @@ void pauseSound(unsigned id);
 void resumeSound(unsigned id);
 
 // The engine's event dispatch, on or off for every listener.
-void setInputOn(bool on);
+void setInputOn(const engine::Node& layer, bool on);
 
 }  // namespace cleanup

@@ -3,7 +3,6 @@
 #include "activities/cleaning/cleanup_common.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/sprite_helpers.h"
@@ -55,8 +54,7 @@ bool Character::init() {
   // The owner's listener handles the touches; this one only hears them.
   touchListener_ = engine::EventListenerTouchOneByOne::create();
   touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_.get(), this);
+  eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
   return true;
 }
 

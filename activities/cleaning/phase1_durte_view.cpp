@@ -44,7 +44,7 @@ constexpr int kIconOpen = 255;
 constexpr float kStatusBurstZ = 10000;
 
 // The voice of each step, said by All_Vocal.
-const char* voiceOfStep(int step) {
+const char* voiceOfStep(Step step) {
   switch (step) {
     case kIntro:
     case kShower:

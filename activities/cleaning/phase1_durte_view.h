@@ -18,8 +18,8 @@ class ParticleCommon;
 
 // What the first phase counts; tests read it.
 struct Phase1State {
-  int step = phase1::kIntro;
-  int currentTool = phase1::kNoTool;
+  phase1::Step step = phase1::kIntro;
+  phase1::Tool currentTool = phase1::kNoTool;
   bool toolHeld = false;
   // Set by every pick, cleared 0.7 s after the touch end: one tool per touch.
   bool touchGuard = false;
@@ -61,21 +61,22 @@ class Phase1_DurteView : public engine::Layer {
   void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
   // --- the steps' scheduled work -------------------------------------------
-  void All_Vocal();
-  void StartPhase();
-  void EnableKeyBack();
-  void ClothPlaced();
-  void Cloth_Complate();
-  void BrushTime();
-  void GlassAnimation();
-  void StopDrikVoice();
-  void spriteAndnext();
-  void ComplateSprite();
-  void StatusBarParticle();
-  void PlacedTray();
-  void ManageMultiTouch();
-  void Level_Complate();
-  void Next_phase();
+  // The names are the game's own; each line says what the call does.
+  void All_Vocal();          // keys on; the current step's voice once
+  void StartPhase();         // the intro over: the dress step and its marker
+  void EnableKeyBack();      // the back key may act
+  void ClothPlaced();        // 1 s after the dress is let go: it may be picked again
+  void Cloth_Complate();     // the dress binned: the tool panel in, the brush offered
+  void BrushTime();          // a happy face with yellow teeth, ready to brush
+  void GlassAnimation();     // the glass at the mouth: drinking, then the spit stream
+  void StopDrikVoice();      // the drinking loop stops
+  void spriteAndnext();      // the spit: teeth clean, foam gone, the stream fades
+  void ComplateSprite();     // the gargle done: its tick, the tweezers offered
+  void StatusBarParticle();  // the status burst of a finished step
+  void PlacedTray();         // 1.3 s after a splinter is laid: the plate takes another
+  void ManageMultiTouch();   // 0.7 s after a touch end: the one-touch guard lifts
+  void Level_Complate();     // the towel done: keys off, the second phase in 2 s
+  void Next_phase();         // the second phase replaces this scene
   void onBackToLevels();
 
   // --- faces ------------------------------------------------------------------
@@ -136,7 +137,7 @@ class Phase1_DurteView : public engine::Layer {
   // Touch start.
   bool pressLevelButton();
   void pickTool();
-  void pick(int tool, void (Phase1_DurteView::*own)());
+  void pick(phase1::Tool tool, void (Phase1_DurteView::*own)());
   void pickDress();
   void pickBrush();
   void pickGlass();

@@ -16,27 +16,52 @@ inline constexpr int kFoamCount = 54;
 inline constexpr int kTeethFoamCount = 10;
 inline constexpr int kTickCount = 6;
 
-// The steps (`step`): what the player has to do now.
-inline constexpr int kIntro = -2;
-inline constexpr int kDress = -1;
-inline constexpr int kBrush = 0;
-inline constexpr int kGlass = 1;
-inline constexpr int kGargle = 22;
-inline constexpr int kTweezers = 2;
-inline constexpr int kSoap = 3;
-inline constexpr int kShower = 4;
-inline constexpr int kTowel = 5;
-inline constexpr int kDone = 10;
+// The steps (`step`): what the player has to do now. The numbers are the
+// game's own, gaps and all (the gargle after the glass is 22, the end 10).
+enum class Step {
+  Intro = -2,
+  Dress = -1,
+  Brush = 0,
+  Glass = 1,
+  Gargle = 22,
+  Tweezers = 2,
+  Soap = 3,
+  Shower = 4,
+  Towel = 5,
+  Done = 10,
+};
+inline constexpr Step kIntro = Step::Intro;
+inline constexpr Step kDress = Step::Dress;
+inline constexpr Step kBrush = Step::Brush;
+inline constexpr Step kGlass = Step::Glass;
+inline constexpr Step kGargle = Step::Gargle;
+inline constexpr Step kTweezers = Step::Tweezers;
+inline constexpr Step kSoap = Step::Soap;
+inline constexpr Step kShower = Step::Shower;
+inline constexpr Step kTowel = Step::Towel;
+inline constexpr Step kDone = Step::Done;
 
-// What the finger holds (`currentTool`).
-inline constexpr int kNoTool = 0;
-inline constexpr int kDressTool = -1;
-inline constexpr int kBrushTool = 1;
-inline constexpr int kGlassTool = 2;
-inline constexpr int kTweezersTool = 3;
-inline constexpr int kSoapTool = 4;
-inline constexpr int kShowerTool = 5;
-inline constexpr int kTowelTool = 6;
+// What the finger holds (`currentTool`), numbered apart from the steps: the
+// brush is tool 1 but step 0. A type of its own, so neither passes for the
+// other.
+enum class Tool {
+  None = 0,
+  Dress = -1,
+  Brush = 1,
+  Glass = 2,
+  Tweezers = 3,
+  Soap = 4,
+  Shower = 5,
+  Towel = 6,
+};
+inline constexpr Tool kNoTool = Tool::None;
+inline constexpr Tool kDressTool = Tool::Dress;
+inline constexpr Tool kBrushTool = Tool::Brush;
+inline constexpr Tool kGlassTool = Tool::Glass;
+inline constexpr Tool kTweezersTool = Tool::Tweezers;
+inline constexpr Tool kSoapTool = Tool::Soap;
+inline constexpr Tool kShowerTool = Tool::Shower;
+inline constexpr Tool kTowelTool = Tool::Towel;
 
 // The status ticks, one per step but the brush.
 inline constexpr int kDressTick = 0;

@@ -11,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_common.h"
 #include "toolkit/particle_helpers.h"
@@ -85,7 +86,7 @@ void Phase1_DurteView::pickTool() {
 }
 
 // What every pick does before the tool's own part.
-void Phase1_DurteView::pick(int tool, void (Phase1_DurteView::*own)()) {
+void Phase1_DurteView::pick(Tool tool, void (Phase1_DurteView::*own)()) {
   state_.touchGuard = true;
   playOnce("Tap Button.mp3");
   state_.toolHeld = true;
@@ -170,8 +171,8 @@ void Phase1_DurteView::onTouchMoved(engine::Touch* touch, engine::Event* /*event
   const engine::Rect bar = showerBar_->getBoundingBox();
   state_.waterRect = engine::Rect(bar.minX(), bar.minY(), bar.maxX(), kWaterRectHeight);
   if (!state_.toolHeld) return;
-  const int tool = state_.currentTool;
-  const int step = state_.step;
+  const Tool tool = state_.currentTool;
+  const Step step = state_.step;
   if (tool == kDressTool && step == kDress && state_.dressPicked) moveDress();
   if (tool == kBrushTool && step == kBrush) moveBrush();
   if (tool == kGlassTool && step == kGlass) moveGlass();
@@ -464,7 +465,7 @@ void Phase1_DurteView::onTouchEnded(engine::Touch* touch, engine::Event* /*event
 }
 
 void Phase1_DurteView::releaseTool() {
-  const int tool = state_.currentTool;
+  const Tool tool = state_.currentTool;
   state_.currentTool = kNoTool;
   state_.toolHeld = false;
   switch (tool) {

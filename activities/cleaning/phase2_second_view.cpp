@@ -398,7 +398,7 @@ void second_view::EnableKeyBack() {
 }
 
 void second_view::set_touch() {
-  setInputOn(true);
+  setInputOn(*this, true);
 }
 
 void second_view::so_many_lice() {
@@ -414,7 +414,7 @@ void second_view::lice_hide() {
     if (!germ->isVisible() || germ->getOpacity() != 230) continue;
     germ->setVisible(false);
     if (state_.germsKilled != kGermCount) continue;
-    setInputOn(false);
+    setInputOn(*this, false);
     playOnce("PARTICLE 1.mp3");
     playOnce("VERY GOOD .mp3");
     state_.germsKilled = kGermCount + 1;
@@ -428,7 +428,7 @@ void second_view::lice_hide() {
 
 void second_view::magni_layer_complete() {
   state_.magnifierBusy = false;
-  setInputOn(true);
+  setInputOn(*this, true);
   magnifierLayer_->runAction(
       engine::Spawn::create(engine::RotateTo::create(0.5, -720), engine::ScaleTo::create(0.5, 0)));
   magnifierLayer_->runAction(engine::Sequence::create(engine::DelayTime::create(3),
@@ -513,7 +513,7 @@ void second_view::water_drop_show() {
   state_.loopReady = 1;
   unschedule("water_drop_show");
   icon(kShower)->stopAllActions();
-  setInputOn(false);
+  setInputOn(*this, false);
   later(0.5f, "set_touch", &second_view::set_touch);
   icon(kShower)->setVisible(true);
   tool(kShower)->setVisible(false);
@@ -547,7 +547,7 @@ void second_view::drop_particle_show() {
   icon(kTowel)->setPosition(kIcons[kTowel - 1]);
   icon(kTowel)->setVisible(true);
   tool(kTowel)->setVisible(false);
-  setInputOn(true);
+  setInputOn(*this, true);
   later(0.2f, "set_touch", &second_view::set_touch);
   state_.towelHeld = 0;
   retire(icon(kTowel));

@@ -55,23 +55,24 @@ class second_view : public engine::Layer {
   void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
   // --- the steps' scheduled work ----------------------------------------------
-  void aw_what_are_this();
-  void EnableKeyBack();
-  void set_touch();
-  void so_many_lice();
-  void first_tool_set_position();
-  void lice_hide();
-  void magni_layer_complete();
-  void hair_animation_call();
-  void comb_sound_stop();
-  void sound_flag_method();
-  void bottle_anim_complete();
-  void dot_count_method();
-  void water_drop_show();
-  void drop_particle_show();
-  void clock_method();
-  void comb_particle();
-  void level_complete_particle();
+  // The names are the game's own; each line says what the call does.
+  void aw_what_are_this();         // keys on; the opening voice
+  void EnableKeyBack();            // the back key may act
+  void set_touch();                // input back on
+  void so_many_lice();             // the magnifier dropped: the lice voice
+  void first_tool_set_position();  // the magnifier dropped: tool 1 hides
+  void lice_hide();                // every 0.3 s: tapped germs hide; the hunt ends
+  void magni_layer_complete();     // step 1 (the germs) closes
+  void hair_animation_call();      // a pour: the bottle's pouring animation
+  void comb_sound_stop();          // the pour's or the stroke's loop stops
+  void sound_flag_method();        // a pour done: the next loop may start
+  void bottle_anim_complete();     // step 2 closes once all three spots are poured
+  void dot_count_method();         // every frame: step 3 closes at 52 rub dots
+  void water_drop_show();          // every 0.55 s of washing: step 4 closes when the mask is out
+  void drop_particle_show();       // every frame: step 5 closes at 36 wiped drops
+  void clock_method();             // every frame: step 6 closes when the clock goes round
+  void comb_particle();            // a stroke done: step 7 closes at 5 strokes
+  void level_complete_particle();  // the last voice, the burst, the popup's timer
   void onShowWellDone();
   void onBackToLevels();
 

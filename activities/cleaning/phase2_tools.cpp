@@ -14,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/leaving_press.h"
 
 using engine::Sprite;
@@ -190,7 +191,7 @@ void second_view::moveMagnifier() {
   if (!boxesMeet(magnifier, magnifierRing_) || state_.magnifierOpen || state_.magnifierDone) return;
   state_.magnifierBusy = true;
   magnifier->setPosition(kMagnifierDropped);
-  setInputOn(true);
+  setInputOn(*this, true);
   later(0.5f, "set_touch", &second_view::set_touch);
   later(0.8f, "so_many_lice", &second_view::so_many_lice);
   later(1, "first_tool_set_position", &second_view::first_tool_set_position);
@@ -222,7 +223,7 @@ void second_view::pour(int mark) {
   showButtons(true);
   heroine_->sad_expression();
   oilMarks_[static_cast<size_t>(mark)]->setOpacity(0);
-  setInputOn(false);
+  setInputOn(*this, false);
   bottle->setPosition(spot.at);
   bottle->runAction(engine::Sequence::create(engine::RotateTo::create(0.2, spot.tilt),
                                              engine::DelayTime::create(1.1),
@@ -292,7 +293,7 @@ void second_view::moveComb() {
 
 void second_view::stroke(const CombStroke& s) {
   showButtons(true);
-  setInputOn(false);
+  setInputOn(*this, false);
   startLoop("comb.mp3", state_.effectId);
   combHints_[static_cast<size_t>(s.hint)]->setVisible(false);
   ++state_.tanglesCombed;
@@ -322,7 +323,7 @@ void second_view::moveCap() {
   capHint_->setVisible(false);
   headCap_->setVisible(true);
   cap->setVisible(false);
-  setInputOn(false);
+  setInputOn(*this, false);
   clock_->runAction(engine::MoveTo::create(0.5, kClockShown));
   clockHand_->runAction(engine::RotateBy::create(kClockSeconds, kClockTurn));
   every(0, "clock_method", &second_view::clock_method);

@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/image_change.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/particle_setup.h"
@@ -31,7 +32,7 @@ void SpaView::moveSteamer() {
   CharacterEyeClose();
   particle(Effect::Steam)->setPosition(state_.touchPoint + kSteamParticleOffset);
   Sprite* steamer = tool(kSteamer);
-  if (!steamer->getBoundingBox().intersectsRect(mask(2)->getBoundingBox())) return;
+  if (!boxesMeet(steamer, mask(2))) return;
   const int before = state_.steamContacts++;
   if (before < kSteamContactsNeeded || steamer->getOpacity() != kUsable) return;
   // 254 marks the steam as given; the count never goes back.

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/sound_helpers.h"
 
 using engine::Sprite;
@@ -51,7 +52,7 @@ bool SpaView::pickAt(engine::Touch* touch) {
 
 bool SpaView::canPick(int n, Vec2 touchInPage) const {
   Sprite* i = icon(n);
-  if (!i->getBoundingBox().containsPoint(touchInPage) || i->getOpacity() != kUsable) return false;
+  if (!boxHolds(i, touchInPage) || i->getOpacity() != kUsable) return false;
   if (!isShower(n)) return true;
   return i->getNumberOfRunningActions() == 0 && tool(n)->getNumberOfRunningActions() == 0;
 }
@@ -67,36 +68,19 @@ void SpaView::ring(HintAnimation* h, Vec2 at) {
 }
 
 void SpaView::pickBefore(int n) {
+  for (const PickCue& cue : kPickCues) {
+    if (cue.tool != n) continue;
+    if (cue.voice) playVoice(cue.voice);
+    if (cue.loop) state_.effectId = audio().playEffect(cue.loop, true);
+  }
   switch (n) {
     case kFirstBrush:
       Hide_Water_Drops();
       setTowelIcon(kFirstTowel, kLocked);
       break;
-    case kFirstTowel:
-    case kThirdTowel:
-      playVoice("WIPE THE FACE PROPERLY .mp3");
-      break;
-    case kFirstShower:
-      state_.effectId = audio().playEffect(kShowerLoop, true);
-      break;
     case kSecondBrush:
-      playVoice(kMaskVoice);
       Hide_Water_Drops();
       setTowelIcon(kSecondTowel, kLocked);
-      break;
-    case kSecondTowel:
-      playVoice("WIPE OFF PLEASE.mp3");
-      break;
-    case kSecondShower:
-      state_.effectId = audio().playEffect(kShowerLoop, true);
-      playVoice("WASH IT WITH SHOWER AGAIN .mp3");
-      break;
-    case kSteamer:
-      playVoice("I LOVE THE STEAM .mp3");
-      state_.effectId = audio().playEffect(kSteamLoop, true);
-      break;
-    case kFourthTowel:
-      playVoice("WIPE PROPERLY .mp3");
       break;
     case kFirstCucumber:
     case kSecondCucumber:
@@ -106,12 +90,7 @@ void SpaView::pickBefore(int n) {
       reorderChild(tool(n), 50);
       audio().playEffect(kCucumberPickSound);
       break;
-    case kCucumberShower:
-      playVoice("WASH THE FACE .mp3");
-      state_.effectId = audio().playEffect(kShowerLoop, true);
-      break;
-    case kTweezers: {
-      playVoice("REMOVE ALL THE UNWANTED HAIR .mp3");
+    case kTweezers:
       for (int brow = 0; brow < 2; ++brow) {
         for (int k = 1; k <= kHairsPerBrow; ++k) {
           if (hair(brow * kHairsPerBrow + k)->getTag() == kRemoved) continue;
@@ -121,7 +100,6 @@ void SpaView::pickBefore(int n) {
       }
       CharacterEyeClose();
       break;
-    }
     case kPimpleTool:
       CharacterEyeClose();
       // Pimple k rings the k-th hint layer; there are eleven, numbered from 0.

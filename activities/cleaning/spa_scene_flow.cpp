@@ -6,7 +6,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
@@ -15,6 +14,7 @@
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
 #include "shell/well_done_popup.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
@@ -42,7 +42,7 @@ engine::Action* blinkLoop(uint8_t open, uint8_t shut) {
 // --- locks, voices, the host ---------------------------------------------------
 
 void SpaView::Touch_Enable() {
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  eventDispatcher().setEnabled(true);
 }
 
 void SpaView::moreappHide() {
@@ -92,7 +92,7 @@ void SpaView::CharacterEyeClose() {
 // --- pages ------------------------------------------------------------------------
 
 bool SpaView::turnPage(Sprite* arrow, int step) {
-  if (!arrow->getBoundingBox().containsPoint(state_.touchPoint)) return false;
+  if (!boxHolds(arrow, state_.touchPoint)) return false;
   if (arrow->getOpacity() != kUsable || arrow->getNumberOfRunningActions() > 0) return false;
   CharacterEyeblink();
   resetAllInNextPrev();
@@ -159,15 +159,13 @@ void SpaView::ShowOnShare() {
 }
 
 bool SpaView::pressLevelButton() {
-  if (!levelButton_->isVisible() ||
-      !levelButton_->getBoundingBox().containsPoint(state_.touchPoint))
-    return false;
+  if (!levelButton_->isVisible() || !boxHolds(levelButton_, state_.touchPoint)) return false;
   unscheduleAllCallbacks();
   unscheduleUpdate();
   stopAllActions();
   audio().stopAllEffects();
   TapSound();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
   ScaleInOutEffectOnce(levelButton_);
   runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveDelay),
                                      engine::CallFunc::create([this] { onBackToLevels(); })));

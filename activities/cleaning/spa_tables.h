@@ -362,6 +362,30 @@ inline constexpr const char* kSecondShowerDoneVoice = "THAT'S NICE .mp3";
 inline constexpr const char* kSteamDoneVoice = "WOW I LOVE THIS 1.mp3";
 inline constexpr const char* kBrowsDoneVoice = "THE EYE BROWS LOOKS PERFECT .mp3";
 inline constexpr const char* kPimplesDoneVoice = "NO PIMPLES .mp3";
+
+// What picking each tool says and starts before the tool's own work: its voice
+// (the last voice stops) and the loop it keeps in `effectId`; null for none.
+struct PickCue {
+  int tool;
+  const char* voice;
+  const char* loop;
+};
+inline constexpr std::array<PickCue, 14> kPickCues{{
+    {kFirstBrush, nullptr, nullptr},
+    {kFirstTowel, "WIPE THE FACE PROPERLY .mp3", nullptr},
+    {kFirstShower, nullptr, kShowerLoop},
+    {kSecondBrush, kMaskVoice, nullptr},
+    {kSecondTowel, "WIPE OFF PLEASE.mp3", nullptr},
+    {kSecondShower, "WASH IT WITH SHOWER AGAIN .mp3", kShowerLoop},
+    {kSteamer, "I LOVE THE STEAM .mp3", kSteamLoop},
+    {kThirdTowel, "WIPE THE FACE PROPERLY .mp3", nullptr},
+    {kFourthTowel, "WIPE PROPERLY .mp3", nullptr},
+    {kFirstCucumber, nullptr, nullptr},
+    {kSecondCucumber, nullptr, nullptr},
+    {kCucumberShower, "WASH THE FACE .mp3", kShowerLoop},
+    {kTweezers, "REMOVE ALL THE UNWANTED HAIR .mp3", nullptr},
+    {kPimpleTool, nullptr, nullptr},
+}};
 inline constexpr const char* kTweezersFrames[3]{"SV_tweezers_u11.png", "SV_tweezers_u12.png",
                                                 "SV_tweezers_u12.png"};
 

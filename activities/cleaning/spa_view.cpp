@@ -8,7 +8,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_texture.h"
@@ -108,7 +107,7 @@ bool SpaView::init() {
   shell::enterLevel(kLevel);
   if (isIphone5) I5_Height = 44;
 
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
   scheduleOnce([this](float) { Touch_Enable(); }, kFirstUnlockSeconds, "Touch_Enable");
   schedule([this](float) { moreappHide(); }, "moreappHide");
   demoClass::VOKPromotion_HideMoreButton();

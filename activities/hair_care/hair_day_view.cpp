@@ -6,7 +6,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -14,6 +13,7 @@
 #include "shell/google_analytics.h"
 #include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/sound_helpers.h"
@@ -85,7 +85,7 @@ bool HairDayView::init() {
 
 void HairDayView::switchTouchOn() {
   touchListener_ = listenToTouches(this, {.swallow = true});
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  eventDispatcher().setEnabled(true);
 }
 
 void HairDayView::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}
@@ -108,14 +108,14 @@ bool HairDayView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   state_.lastTouch = toLayer(touch->getLocation());
   if (popup_open) return true;
 
-  if (homeButton_->getBoundingBox().containsPoint(state_.lastTouch)) {
+  if (boxHolds(homeButton_, state_.lastTouch)) {
     pressLeavingButton(*this, *homeButton_, [this] { onBackToLevels(); });
     return false;
   }
   if (state_.isTouch) return true;
 
   for (engine::Sprite* brush : brushes) {
-    if (!brush->getBoundingBox().containsPoint(state_.lastTouch)) continue;
+    if (!boxHolds(brush, state_.lastTouch)) continue;
     brush->stopAllActions();
     brush->setRotation(kBrushAngle);
     brush->setScale(1);

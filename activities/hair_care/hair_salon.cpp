@@ -5,7 +5,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/menu.h"
@@ -18,6 +17,7 @@
 #include "shell/screen_announcement.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_setup.h"
@@ -85,7 +85,7 @@ bool HairSalon::init() {
 }
 
 void HairSalon::addListeners() {
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = &eventDispatcher();
   keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyListenerDelay, "EnableKeyBack");
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeypadDelay, "EnabledKeyBack");
@@ -313,14 +313,13 @@ bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
   if (popup_open) return true;
   if (pressHomeButton()) return true;
   if (state_.activeTool == 0) pickTool(toolLayer_->convertToNodeSpace(touch->getLocation()));
-  if (hand_->getBoundingBox().containsPoint(touchPoint_) && hand_->isVisible() &&
-      state_.shampooStage == 0)
+  if (boxHolds(hand_, touchPoint_) && hand_->isVisible() && state_.shampooStage == 0)
     state_.shampooStage = 1;
   return true;
 }
 
 bool HairSalon::pressHomeButton() {
-  if (!homeButton_->getBoundingBox().containsPoint(touchPoint_)) return false;
+  if (!boxHolds(homeButton_, touchPoint_)) return false;
   pressLeavingButton(*this, *homeButton_, [this] { leaveToLevelSelection(); });
   return true;
 }
@@ -329,7 +328,7 @@ void HairSalon::pickTool(engine::Vec2 touchInToolLayer) {
   const int first = state_.panelPage == 1 ? 1 : state_.panelPage == 2 ? kFirstPageTools + 1 : 0;
   if (first == 0) return;  // rubbing: no tool can be taken
   for (int tool = first; tool < first + kFirstPageTools; ++tool) {
-    if (!icon(tool)->getBoundingBox().containsPoint(touchInToolLayer)) continue;
+    if (!boxHolds(icon(tool), touchInToolLayer)) continue;
     const bool taken = state_.panelPage == 1 ? pickFirstPageTool(tool) : pickSecondPageTool(tool);
     if (taken) return;
   }

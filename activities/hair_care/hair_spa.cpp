@@ -15,6 +15,7 @@
 #include "shell/well_done_popup.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/particle_helpers.h"
 #include "toolkit/scene_with_layer.h"
@@ -82,7 +83,7 @@ bool Hair_Spa::init() {
   if (!Layer::init()) return false;
   shell::announceScreen("Brindlemoor : Hair_Spa");
 
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = &eventDispatcher();
   // The back key does nothing here, before or after the first second.
   keyListener_ = ignoreKeys(this, false);
 
@@ -289,7 +290,7 @@ bool Hair_Spa::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   }
   for (Product p : kProducts) {
     Sprite* sprite = product(p);
-    if (!sprite->getBoundingBox().containsPoint(state_.touchPoint)) continue;
+    if (!boxHolds(sprite, state_.touchPoint)) continue;
     if (alphaOf(sprite) != kEnabled) continue;
     pick(p);
     return true;
@@ -320,7 +321,7 @@ void Hair_Spa::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
 }
 
 bool Hair_Spa::touchesHomeButton() const {
-  return homeButton_->getBoundingBox().containsPoint(state_.touchPoint);
+  return boxHolds(homeButton_, state_.touchPoint);
 }
 
 void Hair_Spa::leaveForLevelSelection() {
@@ -329,7 +330,7 @@ void Hair_Spa::leaveForLevelSelection() {
   stopAllActions();
   VOKSound::stopAllEffects();
   VOKSound::playEffect("Other button.mp3");
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
   VOKImage::applyAction(
       homeButton_,
       VOKSequence::applySequence(VOKScaleTo::applyScale(0.2, 0.9f, 0.9f * BtnScaleY),

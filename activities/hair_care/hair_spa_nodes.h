@@ -23,12 +23,6 @@ inline float mean() {
   return designScaleMean();
 }
 
-// Boxes of the scene layer and of the play layer compare directly: the play
-// layer adds no transform of its own.
-inline bool overlaps(const engine::Node* a, const engine::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
 inline int alphaOf(engine::Sprite* node) {
   return static_cast<int>(VOKImage::fetchAlpha(node));
 }

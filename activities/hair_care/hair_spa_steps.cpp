@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "game_state/globals.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -33,7 +34,7 @@ bool Hair_Spa::moveBottle(Product p, Sprite* hit, const Sprite* target, const ch
   const Vec2 t = state_.touchPoint;
   VOKImage::applyPosition(product(p), t.x, t.y);
   VOKImage::applyPosition(hit, t.x + 20 * sx(), t.y + 75 * sy());
-  if (!overlaps(hit, target)) {
+  if (!boxesMeet(hit, target)) {
     VOKSound::stopEffect(sound);
     soundState = 1;
     return false;
@@ -51,7 +52,7 @@ void Hair_Spa::moveShampoo() {
              state_.bubbleSoundState);
   for (int i = 0; i < kBubbleCount; ++i) {
     Sprite* b = bubble(i);
-    if (!overlaps(shampooHit_, b)) continue;
+    if (!boxesMeet(shampooHit_, b)) continue;
     state_.bubblesMade = true;
     bool& counted = state_.bubbleCounted[static_cast<size_t>(i)];
     const hair_spa::BubbleFill fill = hair_spa::fillBubble(alphaOf(b), counted);
@@ -109,7 +110,7 @@ void Hair_Spa::moveShower() {
 }
 
 void Hair_Spa::wetHair() {
-  if (!overlaps(product(Product::Shower), hair_)) return;
+  if (!boxesMeet(product(Product::Shower), hair_)) return;
   hideHint();
   ++state_.wetMoves;
   if (state_.wetMoves != kWetMovesToFinish || !state_.wetAllowed) return;
@@ -122,7 +123,7 @@ void Hair_Spa::wetHair() {
 // Only a move that lowers the layer can finish the rinse: the layer stands at
 // 0 through the earlier shower steps.
 void Hair_Spa::rinseConditioner() {
-  if (!overlaps(showerHit_, conditionerLayer_)) return;
+  if (!boxesMeet(showerHit_, conditionerLayer_)) return;
   hideHint();
   const int alpha = alphaOf(conditionerLayer_);
   if (alpha <= 5 || state_.conditionerRinsed) return;
@@ -139,7 +140,7 @@ void Hair_Spa::rinseConditioner() {
 void Hair_Spa::rinseBubbles() {
   for (int i = 0; i < kBubbleCount; ++i) {
     Sprite* b = bubble(i);
-    if (!overlaps(showerHit_, b)) continue;
+    if (!boxesMeet(showerHit_, b)) continue;
     hideHint();
     const size_t k = static_cast<size_t>(i);
     const hair_spa::BubbleRinse rinse = hair_spa::rinseBubble(
@@ -162,7 +163,7 @@ void Hair_Spa::rinseBubbles() {
 void Hair_Spa::startDropsUnder(const Sprite* hit) {
   for (int i = 0; i < kDropCount; ++i) {
     Sprite* drop = this->drop(i);
-    if (!VOKImage::fetchHidden(drop) || !overlaps(hit, drop)) continue;
+    if (!VOKImage::fetchHidden(drop) || !boxesMeet(hit, drop)) continue;
     hideHint();
     state_.dryerMoves = 0;
     drop->stopAllActions();
@@ -210,11 +211,11 @@ void Hair_Spa::moveBlower() {
   blowerAir_->setPosition(t.x + 130 * sx(), t.y + 95 * sy());
   VOKImage::applyPositionX(blowerHit_, t.x + 148 * sx());
 
-  const bool overHair = overlaps(blowerHit_, hair_);
+  const bool overHair = boxesMeet(blowerHit_, hair_);
   if (overHair) hideHint();
   shakeHair(overHair);
   for (Sprite* drop : drops_) {
-    if (overlaps(blowerHit_, drop)) stopAndHide(drop);
+    if (boxesMeet(blowerHit_, drop)) stopAndHide(drop);
   }
 
   if (state_.dryerMoves < kDryerMovesToFinish) ++state_.dryerMoves;
@@ -264,7 +265,7 @@ void Hair_Spa::movePerfume() {
 // Counts a move of the steamer or the perfume over the hair, up to `target`;
 // true on the move that reaches it while the product is armed.
 bool Hair_Spa::countOverHair(const Sprite* tool, int& moves, int target, bool armed) {
-  if (!overlaps(tool, hair_)) return false;
+  if (!boxesMeet(tool, hair_)) return false;
   hideHint();
   if (moves < target) ++moves;
   return moves == target && armed;

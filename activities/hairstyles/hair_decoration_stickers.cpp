@@ -11,6 +11,7 @@
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/image_change.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -96,8 +97,7 @@ bool HairDecorationView::deleteSteps() {
   const Vec2 world = convertToWorldSpace(state_.touchPoint);
   for (HairDecorationSticker* sticker : stickers()) {
     engine::Sprite* mark = sticker->closeMark();
-    if (!mark || !mark->getBoundingBox().containsPoint(sticker->convertToNodeSpace(world)))
-      continue;
+    if (!mark || !boxHolds(mark, sticker->convertToNodeSpace(world))) continue;
     TapSound();
     deleteSticker(sticker);
     TapSound();
@@ -105,8 +105,7 @@ bool HairDecorationView::deleteSteps() {
   }
   // While a finger holds a sticker its close mark must stay hidden, or another
   // finger could delete the sticker from under it.
-  if (!state_.selected && deleteIcon_->isVisible() &&
-      deleteIcon_->getBoundingBox().containsPoint(state_.touchPoint)) {
+  if (!state_.selected && deleteIcon_->isVisible() && boxHolds(deleteIcon_, state_.touchPoint)) {
     TapSound();
     setDeleteMode(!state_.deleteMode);
     return true;
@@ -124,7 +123,7 @@ void HairDecorationView::deleteSticker(HairDecorationSticker* sticker) {
 
 void HairDecorationView::selectSticker() {
   for (HairDecorationSticker* sticker : stickers()) {
-    if (!sticker->getBoundingBox().containsPoint(state_.touchPoint)) continue;
+    if (!boxHolds(sticker, state_.touchPoint)) continue;
     demoClass::setMultiTouchOn(true);
     stickerHint_->setOpacity(0);
     deleteIcon_->setOpacity(0);

@@ -9,7 +9,6 @@
 #include "engine/actions/sequence.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -21,6 +20,7 @@
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
@@ -89,10 +89,6 @@ constexpr const char* kIdleVoices[] = {
 
 bool busy(const engine::Node* node) {
   return node->getNumberOfRunningActions() > 0;
-}
-
-bool hits(const engine::Node* node, Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
 }
 
 engine::FiniteTimeAction* slideThenRest(engine::FiniteTimeAction* slide) {
@@ -216,7 +212,7 @@ void HairDecorationView::startTimers() {
   scheduleOnce([this](float) { Start_Vocal(); }, kStartVocalAfter, kStartVocalKey);
   restartIdleTimer();
 
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = &eventDispatcher();
   keyListener_ = addKeyListener();
   keyListener_->setEnabled(false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
@@ -288,14 +284,14 @@ void HairDecorationView::onTouchesBegan(const std::vector<engine::Touch*>& touch
   stopIdleVoice();
   restartIdleTimer();
   if (busy(background_)) return;
-  if (levelButton_->isVisible() && hits(levelButton_, state_.touchPoint)) {
+  if (levelButton_->isVisible() && boxHolds(levelButton_, state_.touchPoint)) {
     leaveForLevelSelection();
     return;
   }
   if (deleteSteps()) return;
   categoryTabStep(panelPoint);
   for (int c = kFlowery; c <= kTraditional; ++c) {
-    if (hits(categoryButton(c), panelPoint) && !busy(categoryTab_)) chooseCategory(c);
+    if (boxHolds(categoryButton(c), panelPoint) && !busy(categoryTab_)) chooseCategory(c);
   }
   itemTabStep(itemPoint);
   const bool took = itemSteps(itemPoint);
@@ -330,7 +326,7 @@ void HairDecorationView::leaveForLevelSelection() {
   stopAllActions();
   audio().stopAllEffects();
   TapSound();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
   ScaleInOutEffectOnce(levelButton_);
   runAction(
       engine::Sequence::create(engine::DelayTime::create(kLeaveAfter), engine::CallFunc::create([] {
@@ -343,7 +339,7 @@ void HairDecorationView::leaveForLevelSelection() {
 // --- the panels -----------------------------------------------------------------
 
 void HairDecorationView::categoryTabStep(Vec2 panelPoint) {
-  if (!hits(categoryTab_, panelPoint) || busy(categoryPanel_)) return;
+  if (!boxHolds(categoryTab_, panelPoint) || busy(categoryPanel_)) return;
   categoryPanel_->stopAllActions();
   TapSound();
   const float y = categoryPanel_->getPositionY();
@@ -401,7 +397,7 @@ void HairDecorationView::showPage() {
 }
 
 void HairDecorationView::itemTabStep(Vec2 itemPoint) {
-  if (!hits(itemTab_, itemPoint) || busy(categoryPanel_) || !state_.itemPanelOpen) return;
+  if (!boxHolds(itemTab_, itemPoint) || busy(categoryPanel_) || !state_.itemPanelOpen) return;
   TapSound();
   state_.itemPanelOpen = false;
   categoryPanel_->runAction(slideThenRest(engine::MoveTo::create(kPanelSlideSeconds, {0, 0})));
@@ -413,7 +409,7 @@ bool HairDecorationView::itemSteps(Vec2 itemPoint) {
   if (c < kFlowery || c > kTraditional) return false;
   bool took = false;
   for (int n = 1; n <= all_Itme_count[c]; ++n) {
-    if (hits(icon(c, n), itemPoint) && !busy(categoryPanel_)) {
+    if (boxHolds(icon(c, n), itemPoint) && !busy(categoryPanel_)) {
       takeItem(c, n);
       took = true;
     }
@@ -422,7 +418,7 @@ bool HairDecorationView::itemSteps(Vec2 itemPoint) {
 }
 
 bool HairDecorationView::backArrowStep(Vec2 itemPoint) {
-  if (!hits(backArrow_, itemPoint) || backArrow_->getOpacity() != kLit || busy(backArrow_))
+  if (!boxHolds(backArrow_, itemPoint) || backArrow_->getOpacity() != kLit || busy(backArrow_))
     return false;
   TapSound();
   ScaleInOutEffectOnce(backArrow_);
@@ -434,7 +430,7 @@ bool HairDecorationView::backArrowStep(Vec2 itemPoint) {
 }
 
 void HairDecorationView::forwardArrowStep(Vec2 itemPoint) {
-  if (!hits(forwardArrow_, itemPoint) || forwardArrow_->getOpacity() != kLit) return;
+  if (!boxHolds(forwardArrow_, itemPoint) || forwardArrow_->getOpacity() != kLit) return;
   TapSound();
   ScaleInOutEffectOnce(forwardArrow_);
   state_.pageStart += kSlots;

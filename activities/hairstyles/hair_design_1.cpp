@@ -27,8 +27,12 @@ HairDesignData makeDesign1() {
 
   add(d, stroke(kDownLeft, false));  // 1 to 7: the left side
   addSideRows(d, false);
-  add(d, stroke(guide(2, {{341.07f, 397.02f}, 0, kMirrored}, {438.91f, 371.23f}, {361.04f, 418.15f},
-                      {250.22f, 384.21f}, {{349.06f, 392.2f}, 0, kWideStrip})));
+  add(d, stroke(StrokeGuide{.arrow = 2,
+                            .arrowAt = {{341.07f, 397.02f}, 0, kMirrored},
+                            .start = {438.91f, 371.23f},
+                            .middle = {361.04f, 418.15f},
+                            .end = {250.22f, 384.21f},
+                            .strip = {{349.06f, 392.2f}, 0, kWideStrip}}));
   add(d, offerTool(0));        // 8
   addSideRows(d, true);        // 9 to 15: the right side, arrow 2 still mirrored
   add(d, offerTool(1));        // 16
@@ -46,10 +50,22 @@ HairDesignData makeDesign1() {
   d.targets = {{"HS_Rubber.png", {173.35f, 212.49f}}, {"HS_Rubber.png", {567.7f, 253.42f}}};
   d.ghosts = {{{199.3f, 629.81f}, -30}, {{552.72f, 632.8f}, 30}};
   d.uses = {
-      {1, 0, 0, 0, {}, {173.35f, 212.49f}, -1, 9},
-      {2, 1, 0, 1, {}, {567.7f, 253.42f}, -1, 17},
-      {3, 2, 18, -1, {233.25f, 557.92f}, {233.25f, 557.92f}, 0, 19},
-      {4, 2, 20, -1, {527.76f, 574.9f}, {527.76f, 574.9f}, 1, 21},
+      {.id = 1, .tool = 0, .targetSprite = 0, .hintPoint = {173.35f, 212.49f}, .nextStep = 9},
+      {.id = 2, .tool = 1, .targetSprite = 1, .hintPoint = {567.7f, 253.42f}, .nextStep = 17},
+      {.id = 3,
+       .tool = 2,
+       .counterIs = 18,
+       .targetPoint = {233.25f, 557.92f},
+       .hintPoint = {233.25f, 557.92f},
+       .ghost = 0,
+       .nextStep = 19},
+      {.id = 4,
+       .tool = 2,
+       .counterIs = 20,
+       .targetPoint = {527.76f, 574.9f},
+       .hintPoint = {527.76f, 574.9f},
+       .ghost = 1,
+       .nextStep = 21},
   };
   d.sceneOrder = {{ItemKind::Tool, 0},   {ItemKind::Tool, 1}, {ItemKind::Target, 0},
                   {ItemKind::Target, 1}, {ItemKind::Tool, 2}, {ItemKind::Ghost, 0},

@@ -32,10 +32,18 @@ HairDesignData makeDesign2() {
   add(d, stroke(down));  // 17 to 21: down and up the middle, a band between
   add(d, offerTool(2));
   add(d, stroke(down, false));
-  add(d, stroke(guide(1, {{386.16f, 497.02f}, 90}, {383.17f, 405.18f}, {380.17f, 503.01f},
-                      {381.17f, 580.89f}, {{382.17f, 509}, -90, kWideStrip})));
-  add(d, stroke(guide(1, {{386.16f, 597.02f}, 90}, {383.17f, 505.18f}, {380.17f, 603.01f},
-                      {381.17f, 680.89f}, {{382.17f, 609}, -90, kWideStrip})));
+  add(d, stroke(StrokeGuide{.arrow = 1,
+                            .arrowAt = {{386.16f, 497.02f}, 90},
+                            .start = {383.17f, 405.18f},
+                            .middle = {380.17f, 503.01f},
+                            .end = {381.17f, 580.89f},
+                            .strip = {{382.17f, 509}, -90, kWideStrip}}));
+  add(d, stroke(StrokeGuide{.arrow = 1,
+                            .arrowAt = {{386.16f, 597.02f}, 90},
+                            .start = {383.17f, 505.18f},
+                            .middle = {380.17f, 603.01f},
+                            .end = {381.17f, 680.89f},
+                            .strip = {{382.17f, 609}, -90, kWideStrip}}));
   add(d, offerTool(3));  // 22 to 26: three pins, a slant between each two
   add(d, stroke(kHighRight));
   add(d, offerTool(3));
@@ -53,12 +61,34 @@ HairDesignData makeDesign2() {
   d.targets = {{"HS_Rubber.png", {173.35f, 212.49f}}, {"HS_Rubber.png", {567.7f, 253.42f}}};
   d.ghosts = {{{231.25f, 658.76f}, -30}, {{545.73f, 658.76f}, 30}, {{424.93f, 639.79f}, 30}};
   d.uses = {
-      {1, 0, 0, 0, {}, {173.35f, 212.49f}, -1, 9},
-      {2, 1, 0, 1, {}, {567.7f, 253.42f}, -1, 17},
-      {3, 2, 0, -1, {383, 444.11f}, {383, 444.11f}, -1, 19},
-      {6, 3, 22, -1, {424.93f, 639.79f}, {424.93f, 639.79f}, 2, 23},
-      {4, 3, 24, -1, {231.25f, 658.76f}, {231.25f, 658.76f}, 0, 25},
-      {5, 3, 26, -1, {545.73f, 658.76f}, {545.73f, 658.76f}, 1, 27},
+      {.id = 1, .tool = 0, .targetSprite = 0, .hintPoint = {173.35f, 212.49f}, .nextStep = 9},
+      {.id = 2, .tool = 1, .targetSprite = 1, .hintPoint = {567.7f, 253.42f}, .nextStep = 17},
+      {.id = 3,
+       .tool = 2,
+       .targetPoint = {383, 444.11f},
+       .hintPoint = {383, 444.11f},
+       .nextStep = 19},
+      {.id = 6,
+       .tool = 3,
+       .counterIs = 22,
+       .targetPoint = {424.93f, 639.79f},
+       .hintPoint = {424.93f, 639.79f},
+       .ghost = 2,
+       .nextStep = 23},
+      {.id = 4,
+       .tool = 3,
+       .counterIs = 24,
+       .targetPoint = {231.25f, 658.76f},
+       .hintPoint = {231.25f, 658.76f},
+       .ghost = 0,
+       .nextStep = 25},
+      {.id = 5,
+       .tool = 3,
+       .counterIs = 26,
+       .targetPoint = {545.73f, 658.76f},
+       .hintPoint = {545.73f, 658.76f},
+       .ghost = 1,
+       .nextStep = 27},
   };
   d.sceneOrder = {{ItemKind::Tool, 0},  {ItemKind::Tool, 1},   {ItemKind::Tool, 2},
                   {ItemKind::Tool, 3},  {ItemKind::Ghost, 0},  {ItemKind::Ghost, 1},

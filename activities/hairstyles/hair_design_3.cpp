@@ -42,27 +42,34 @@ HairDesignData makeDesign3() {
   d.traceBound = 19;
   d.finishStep = 11;
 
-  d.steps = {
-      stroke(kDownMiddle, false),
-      offerTool(0),
-      stroke(kUp),
-      stroke(kSlant),
-      stroke(kSteep),
-      stroke(kUp),
-      stroke(kSlant),
-      stroke(kUp),
-      stroke(kDownRight),
-      offerTool(1),
-      finish(),
-  };
+  add(d, stroke(kDownMiddle, false));
+  add(d, offerTool(0));
+  add(d, stroke(kUp));
+  add(d, stroke(kSlant));
+  add(d, stroke(kSteep));
+  add(d, stroke(kUp));
+  add(d, stroke(kSlant));
+  add(d, stroke(kUp));
+  add(d, stroke(kDownRight));
+  add(d, offerTool(1));
+  add(d, finish());
   showOwnPictures(d);
   setPictures(d, 11, {11, 10});
 
   d.tools = {{"HS_Rubber.png"}, {"HS_Pin1.png"}};
   d.ghosts = {{{386, 602.85f}}};
   d.uses = {
-      {1, 0, 0, -1, {384, 508.01f}, {384, 508.01f}, -1, 3},
-      {2, 1, 0, -1, {386, 602.85f}, {386, 602.85f}, 0, 11},
+      {.id = 1,
+       .tool = 0,
+       .targetPoint = {384, 508.01f},
+       .hintPoint = {384, 508.01f},
+       .nextStep = 3},
+      {.id = 2,
+       .tool = 1,
+       .targetPoint = {386, 602.85f},
+       .hintPoint = {386, 602.85f},
+       .ghost = 0,
+       .nextStep = 11},
   };
   d.sceneOrder = {{ItemKind::Tool, 0}, {ItemKind::Tool, 1}, {ItemKind::Ghost, 0},
                   {ItemKind::Plate},   {ItemKind::Brush},   {ItemKind::Trail}};

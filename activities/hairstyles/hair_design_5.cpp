@@ -37,9 +37,24 @@ HairDesignData makeDesign5() {
 
   d.tools = {{"HS_Rubber.png"}};
   d.uses = {
-      {1, 0, 2, -1, {381, 592.87f}, {381, 592.87f}, -1, 3},
-      {2, 0, 10, -1, {375.01f, 484.05f}, {375.01f, 484.05f}, -1, 11},
-      {3, 0, 20, -1, {369.02f, 213.49f}, {369.02f, 213.49f}, -1, 21},
+      {.id = 1,
+       .tool = 0,
+       .counterIs = 2,
+       .targetPoint = {381, 592.87f},
+       .hintPoint = {381, 592.87f},
+       .nextStep = 3},
+      {.id = 2,
+       .tool = 0,
+       .counterIs = 10,
+       .targetPoint = {375.01f, 484.05f},
+       .hintPoint = {375.01f, 484.05f},
+       .nextStep = 11},
+      {.id = 3,
+       .tool = 0,
+       .counterIs = 20,
+       .targetPoint = {369.02f, 213.49f},
+       .hintPoint = {369.02f, 213.49f},
+       .nextStep = 21},
   };
   d.sceneOrder = {{ItemKind::Tool, 0}, {ItemKind::Brush}, {ItemKind::Trail}, {ItemKind::Plate}};
   return d;

@@ -45,9 +45,24 @@ HairDesignData makeDesign6() {
   d.tools = {{"HS_Pin1.png"}, {"HS_Rubber.png"}};
   d.ghosts = {{{424.93f, 634.8f}}};
   d.uses = {
-      {1, 0, 0, -1, {424.93f, 578.89f}, {424.93f, 578.89f}, 0, 22},
-      {2, 1, 2, -1, {376.01f, 610.84f}, {376.01f, 610.84f}, -1, 3},
-      {3, 1, 7, -1, {380.01f, 518.99f}, {380.01f, 518.99f}, -1, 8},
+      {.id = 1,
+       .tool = 0,
+       .targetPoint = {424.93f, 578.89f},
+       .hintPoint = {424.93f, 578.89f},
+       .ghost = 0,
+       .nextStep = 22},
+      {.id = 2,
+       .tool = 1,
+       .counterIs = 2,
+       .targetPoint = {376.01f, 610.84f},
+       .hintPoint = {376.01f, 610.84f},
+       .nextStep = 3},
+      {.id = 3,
+       .tool = 1,
+       .counterIs = 7,
+       .targetPoint = {380.01f, 518.99f},
+       .hintPoint = {380.01f, 518.99f},
+       .nextStep = 8},
   };
   d.sceneOrder = {{ItemKind::Tool, 0}, {ItemKind::Tool, 1}, {ItemKind::Ghost, 0},
                   {ItemKind::Brush},   {ItemKind::Trail},   {ItemKind::Plate}};

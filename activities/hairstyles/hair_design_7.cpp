@@ -27,20 +27,36 @@ HairDesignData makeDesign7() {
   const StrokeGuide middle = twistAt({304.97f, 472.98f});
   add(d, stroke(kSlantFromTop, false));  // 1
   add(d, offerTool(2));                  // 2
-  add(d, stroke(guide(2, {{286.16f, 547.02f}, 0, kMirrored}, {368.03f, 540.87f}, {264.2f, 574.81f},
-                      {183.33f, 521.9f}, {{281.17f, 534.9f}, 0, kWideStrip})));
-  add(d, stroke(guide(2, {{236.16f, 547.02f}, 0, kMirrored}, {318.03f, 540.87f}, {214.2f, 574.81f},
-                      {133.33f, 521.9f}, {{231.17f, 534.9f}, 0, kWideStrip})));
+  add(d, stroke(StrokeGuide{.arrow = 2,
+                            .arrowAt = {{286.16f, 547.02f}, 0, kMirrored},
+                            .start = {368.03f, 540.87f},
+                            .middle = {264.2f, 574.81f},
+                            .end = {183.33f, 521.9f},
+                            .strip = {{281.17f, 534.9f}, 0, kWideStrip}}));
+  add(d, stroke(StrokeGuide{.arrow = 2,
+                            .arrowAt = {{236.16f, 547.02f}, 0, kMirrored},
+                            .start = {318.03f, 540.87f},
+                            .middle = {214.2f, 574.81f},
+                            .end = {133.33f, 521.9f},
+                            .strip = {{231.17f, 534.9f}, 0, kWideStrip}}));
   add(d, stroke(twistAt({204.97f, 572.98f})), 4);  // 5 to 8: the left
   add(d, offerTool(0));                            // 9
   add(d, stroke(kSlantFromTop, kTwistStrip));      // 10
-  add(d, stroke(guide(2, {{506.16f, 547.02f}, 0, kMirrored}, {588.03f, 540.87f}, {484.2f, 574.81f},
-                      {403.33f, 521.9f}, {{501.17f, 534.9f}, 0, kNarrowStrip})));
+  add(d, stroke(StrokeGuide{.arrow = 2,
+                            .arrowAt = {{506.16f, 547.02f}, 0, kMirrored},
+                            .start = {588.03f, 540.87f},
+                            .middle = {484.2f, 574.81f},
+                            .end = {403.33f, 521.9f},
+                            .strip = {{501.17f, 534.9f}, 0, kNarrowStrip}}));
   add(d, stroke(twistAt({604.97f, 572.98f})), 4);  // 12 to 15: the right
   add(d, offerTool(0));                            // 16
   add(d, stroke(kDownMiddle, kTwistStrip));        // 17
-  add(d, stroke(guide(1, {{322.1f, 319.32f}, -40}, {393.98f, 387.2f}, {321.1f, 319.32f},
-                      {239.24f, 249.43f}, {{322.1f, 319.32f}, -40, kNarrowStrip})));
+  add(d, stroke(StrokeGuide{.arrow = 1,
+                            .arrowAt = {{322.1f, 319.32f}, -40},
+                            .start = {393.98f, 387.2f},
+                            .middle = {321.1f, 319.32f},
+                            .end = {239.24f, 249.43f},
+                            .strip = {{322.1f, 319.32f}, -40, kNarrowStrip}}));
   add(d, stroke(middle, false));                             // 19
   add(d, stroke(middle), 4);                                 // 20 to 23
   add(d, stroke(moved(kHighLeft, {100, 0}), kNarrowStrip));  // 24
@@ -58,11 +74,37 @@ HairDesignData makeDesign7() {
   d.tools = {{"HS_Pin1.png"}, {"HS_Pin1.png"}, {"HS_Rubber.png"}};
   d.ghosts = {{{510.79f, 815.5f}}, {{249.22f, 794.54f}}};
   d.uses = {
-      {4, 0, 9, -1, {395.98f, 565.91f}, {395.98f, 565.91f}, -1, 10},
-      {5, 0, 16, -1, {395.98f, 565.91f}, {395.98f, 565.91f}, -1, 17},
-      {1, 0, 31, -1, {510.79f, 815.5f}, {510.79f, 815.5f}, 0, 32},
-      {2, 1, 0, -1, {249.22f, 794.54f}, {249.22f, 794.54f}, 1, 34},
-      {3, 2, 2, -1, {387.99f, 584.88f}, {387.99f, 584.88f}, -1, 3},
+      {.id = 4,
+       .tool = 0,
+       .counterIs = 9,
+       .targetPoint = {395.98f, 565.91f},
+       .hintPoint = {395.98f, 565.91f},
+       .nextStep = 10},
+      {.id = 5,
+       .tool = 0,
+       .counterIs = 16,
+       .targetPoint = {395.98f, 565.91f},
+       .hintPoint = {395.98f, 565.91f},
+       .nextStep = 17},
+      {.id = 1,
+       .tool = 0,
+       .counterIs = 31,
+       .targetPoint = {510.79f, 815.5f},
+       .hintPoint = {510.79f, 815.5f},
+       .ghost = 0,
+       .nextStep = 32},
+      {.id = 2,
+       .tool = 1,
+       .targetPoint = {249.22f, 794.54f},
+       .hintPoint = {249.22f, 794.54f},
+       .ghost = 1,
+       .nextStep = 34},
+      {.id = 3,
+       .tool = 2,
+       .counterIs = 2,
+       .targetPoint = {387.99f, 584.88f},
+       .hintPoint = {387.99f, 584.88f},
+       .nextStep = 3},
   };
   d.sceneOrder = {{ItemKind::Tool, 0},  {ItemKind::Tool, 1},  {ItemKind::Tool, 2},
                   {ItemKind::Ghost, 0}, {ItemKind::Ghost, 1}, {ItemKind::Brush},

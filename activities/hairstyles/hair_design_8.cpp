@@ -60,7 +60,12 @@ HairDesignData makeDesign8() {
   showOwnPictures(d);
 
   d.tools = {{"HS_Rubber.png"}};
-  d.uses = {{1, 0, 2, -1, {383, 524.98f}, {383, 524.98f}, -1, 3}};
+  d.uses = {{.id = 1,
+             .tool = 0,
+             .counterIs = 2,
+             .targetPoint = {383, 524.98f},
+             .hintPoint = {383, 524.98f},
+             .nextStep = 3}};
   d.sceneOrder = {{ItemKind::Tool, 0}, {ItemKind::Brush}, {ItemKind::Trail}, {ItemKind::Plate}};
   return d;
 }

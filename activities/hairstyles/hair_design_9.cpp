@@ -39,8 +39,20 @@ HairDesignData makeDesign9() {
   d.tools = {{"HS_Pin1.png"}, {"HS_Pin1.png"}};
   d.ghosts = {{{406.96f, 765.58f}}, {{314.11f, 605.85f}}};
   d.uses = {
-      {1, 0, 0, -1, {406.96f, 765.58f}, {406.96f, 765.58f}, 0, 12, true},
-      {2, 1, 0, -1, {314.11f, 605.85f}, {314.11f, 605.85f}, 1, 16, true},
+      {.id = 1,
+       .tool = 0,
+       .targetPoint = {406.96f, 765.58f},
+       .hintPoint = {406.96f, 765.58f},
+       .ghost = 0,
+       .nextStep = 12,
+       .onlyOpaque = true},
+      {.id = 2,
+       .tool = 1,
+       .targetPoint = {314.11f, 605.85f},
+       .hintPoint = {314.11f, 605.85f},
+       .ghost = 1,
+       .nextStep = 16,
+       .onlyOpaque = true},
   };
   d.sceneOrder = {{ItemKind::Tool, 0},  {ItemKind::Tool, 1}, {ItemKind::Ghost, 0},
                   {ItemKind::Ghost, 1}, {ItemKind::Plate},   {ItemKind::Brush},

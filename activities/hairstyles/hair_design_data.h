@@ -24,7 +24,7 @@ constexpr Vec2 kPlateSpot{171.35f, 416.16f};  // where an offered tool rests on 
 
 // Position, rotation (degrees, clockwise) and scale of one node.
 struct Placement {
-  Vec2 position;
+  Vec2 position{};
   float rotation = 0;
   Vec2 scale{1, 1};
 };
@@ -32,9 +32,9 @@ struct Placement {
 // Everything one stroke step puts on the hair, as it stands at that step.
 struct StrokeGuide {
   int arrow = 1;  // 1 to the design's arrow count
-  Placement arrowAt;
-  Vec2 start, middle, end;
-  Placement strip;
+  Placement arrowAt{};
+  Vec2 start{}, middle{}, end{};
+  Placement strip{};
 };
 
 enum class StepKind { Stroke, Tool, Finish };
@@ -59,12 +59,12 @@ struct ToolSprite {
 // One way of placing a tool. A sprite offered at several steps has one use
 // per step, told apart by the step counter at the pick.
 struct ToolUse {
-  int id;                   // the held-tool number while it is dragged
-  int tool;                 // index in `tools`
+  int id = 0;               // the held-tool number while it is dragged
+  int tool = 0;             // index in `tools`
   int counterIs = 0;        // the step counter the pick needs; 0 for any
   int targetSprite = -1;    // index in `targets`: box meets box; -1 for the point
-  Vec2 targetPoint;         // the dragged tool's box must contain it
-  Vec2 hintPoint;           // where the ring shows while the tool is held
+  Vec2 targetPoint{};       // the dragged tool's box must contain it
+  Vec2 hintPoint{};         // where the ring shows while the tool is held
   int ghost = -1;           // index in `ghosts` made opaque on placement
   int nextStep = 0;         // the step the placement leads to
   bool onlyOpaque = false;  // the pick also needs the tool fully opaque

@@ -120,7 +120,7 @@ bool HairDesignScene::init() {
   scheduleOnce([this](float) { Start_Vocal(); }, kEntryLock, kStartVocalKey);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kEntryLock, kKeyBackKey);
   addListeners();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  eventDispatcher().setEnabled(true);
   return true;
 }
 
@@ -378,7 +378,7 @@ void HairDesignScene::leave() {
   unscheduleAllCallbacks();
   stopAllActions();
   audio().stopAllEffects();
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  eventDispatcher().setEnabled(false);
 }
 
 void HairDesignScene::pressPickerButton() {

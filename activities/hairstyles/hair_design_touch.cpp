@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/sound_helpers.h"
 
@@ -28,14 +29,6 @@ constexpr const char* kPencil = "pencil.mp3";
 constexpr const char* kMiss = "incorrect.mp3";
 constexpr const char* kPencilKey = "setIsSFX";
 
-bool meets(const engine::Node* a, const engine::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
-
-bool holds(const engine::Node* node, Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
-}
-
 }  // namespace
 
 Vec2 HairDesignScene::toLayer(engine::Touch* touch) const {
@@ -50,18 +43,18 @@ void HairDesignScene::onTouchesBegan(const std::vector<engine::Touch*>& touches,
   if (popup_open) return;
   restartIdleTimer();
   if (inputLocked()) return;
-  if (pickerButton_->isVisible() && holds(pickerButton_, state_.touchPoint)) pressPickerButton();
+  if (pickerButton_->isVisible() && boxHolds(pickerButton_, state_.touchPoint)) pressPickerButton();
   state_.lastTrailPoint = state_.touchPoint + kTrailShift;
   // Assigned at every start, so a lost release never lets a touch trace
   // that did not begin on the start dot.
-  state_.traceStarted = holds(startDot(), state_.touchPoint);
+  state_.traceStarted = boxHolds(startDot(), state_.touchPoint);
   pickTool();
 }
 
 void HairDesignScene::pickTool() {
   for (const ToolUse& use : data_.uses) {
     engine::Sprite* sprite = tools_[static_cast<size_t>(use.tool)];
-    if (!sprite || !holds(sprite, state_.touchPoint)) continue;
+    if (!sprite || !boxHolds(sprite, state_.touchPoint)) continue;
     if (use.counterIs != 0 && use.counterIs != state_.stepCounter) continue;
     if (use.onlyOpaque && sprite->getOpacity() != 255) continue;
     TapButtonSound();
@@ -92,10 +85,10 @@ void HairDesignScene::trace() {
   const int bound = data_.traceBound;
   int& phase = state_.tracePhase;
   // Arming: the start dot, touched while the stroke waits.
-  if (holds(startDot(), state_.touchPoint) && phase % 2 == 0 && phase + 1 <= bound) ++phase;
+  if (boxHolds(startDot(), state_.touchPoint) && phase % 2 == 0 && phase + 1 <= bound) ++phase;
   if (phase % 2 == 1 && phase >= 1 && phase <= bound) traceStroke(phase);
   // Ending: the end dot, once the middle one was met.
-  if (state_.middleMark != 0 && meets(brush_, endDot())) {
+  if (state_.middleMark != 0 && boxesMeet(brush_, endDot())) {
     state_.missSounded = true;
     if (!state_.strokeDone) ++state_.stepCounter;
     state_.strokeDone = true;
@@ -110,9 +103,9 @@ void HairDesignScene::traceStroke(int k) {
     scheduleOnce([this](float) { setIsSFX(); }, 1, kPencilKey);
   }
   state_.currentTrailPoint = state_.touchPoint + kTrailShift;
-  if (meets(brush_, strip_)) {
+  if (boxesMeet(brush_, strip_)) {
     Draw_Line();
-    if (meets(brush_, middleDot())) state_.middleMark = k;
+    if (boxesMeet(brush_, middleDot())) state_.middleMark = k;
     return;
   }
   // Off the strip: the stroke is lost and must start again at the start dot.
@@ -152,8 +145,8 @@ void HairDesignScene::dragTool() {
   engine::Sprite* sprite = tools_[static_cast<size_t>(use->tool)];
   sprite->setPosition(state_.touchPoint + Vec2(0, kDragLift));
   const bool reached = use->targetSprite >= 0
-                           ? meets(sprite, targets_[static_cast<size_t>(use->targetSprite)])
-                           : holds(sprite, use->targetPoint);
+                           ? boxesMeet(sprite, targets_[static_cast<size_t>(use->targetSprite)])
+                           : boxHolds(sprite, use->targetPoint);
   if (reached) place(*use);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/level_entry.h"
 #include "shell/level_screen.h"
 #include "shell/scene_change.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
@@ -50,10 +51,6 @@ constexpr std::array<Vec2, HairSelection::kSlots> kSlotPositions = {Vec2{193, 77
 
 std::string thumbnail(int design) {
   return getFormatedString("hairselection_%d.png", design);
-}
-
-bool holds(const engine::Node* node, Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
 }
 
 void pressFeedback(Sprite* button) {
@@ -150,15 +147,15 @@ bool HairSelection::onTouchBegan(engine::Touch* touch, engine::Event*) {
   const Vec2 point = recordTouch(touch);
   if (inputLocked() || popup_open) return true;
   restartIdleTimer();
-  if (holds(nextButton_, point)) {
+  if (boxHolds(nextButton_, point)) {
     tapPageButton(nextButton_, +1);
-  } else if (holds(previousButton_, point)) {
+  } else if (boxHolds(previousButton_, point)) {
     tapPageButton(previousButton_, -1);
   } else if (auto hit = std::find_if(slots_.begin(), slots_.end(),
-                                     [&](const Sprite* s) { return holds(s, point); });
+                                     [&](const Sprite* s) { return boxHolds(s, point); });
              hit != slots_.end()) {
     tapSlot(static_cast<int>(hit - slots_.begin()) + 1);
-  } else if (holds(levelButton_, point)) {
+  } else if (boxHolds(levelButton_, point)) {
     tapLevelButton();
   }
   return true;

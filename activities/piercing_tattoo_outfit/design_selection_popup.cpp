@@ -7,10 +7,10 @@
 #include "engine/actions/delay_time.h"
 #include "engine/actions/sequence.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/screen_announcement.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -23,7 +23,6 @@ using engine::Sprite;
 using engine::Vec2;
 using tattoo::idle;
 using tattoo::showPicture;
-using tattoo::touches;
 
 namespace {
 
@@ -118,7 +117,7 @@ bool Design_selection_Popup::init() {
   categoryButton(4)->setVisible(false);
   categoryButton(5)->setVisible(false);
 
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = &eventDispatcher();
   keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
 
@@ -146,7 +145,7 @@ bool Design_selection_Popup::onTouchBegan(engine::Touch* touch, engine::Event*) 
   if (popup_open || closing_) return true;
   if (!pageButtons()) categoryButtons();
   thumbnails();
-  if (!closing_ && touches(closeButton_, touchPoint_) && idle(closeButton_)) closeButtonTap();
+  if (!closing_ && boxHolds(closeButton_, touchPoint_) && idle(closeButton_)) closeButtonTap();
   return true;
 }
 
@@ -159,9 +158,9 @@ void Design_selection_Popup::onTouchEnded(engine::Touch* touch, engine::Event*) 
 }
 
 bool Design_selection_Popup::pageButtons() {
-  const bool toSecond = touches(nextButton_, touchPoint_);
+  const bool toSecond = boxHolds(nextButton_, touchPoint_);
   Sprite* pressed = toSecond ? nextButton_ : previousButton_;
-  if (!touches(pressed, touchPoint_) || pressed->getOpacity() != kUsable || !idle(pressed))
+  if (!boxHolds(pressed, touchPoint_) || pressed->getOpacity() != kUsable || !idle(pressed))
     return false;
   ScaleInOutEffectOnce(pressed);
   TapSound();
@@ -175,7 +174,7 @@ bool Design_selection_Popup::pageButtons() {
 void Design_selection_Popup::categoryButtons() {
   for (int k = 1; k <= kCategories; ++k) {
     Sprite* button = categoryButton(k);
-    if (!touches(button, touchPoint_) || !button->isVisible() || !idle(background_)) continue;
+    if (!boxHolds(button, touchPoint_) || !button->isVisible() || !idle(background_)) continue;
     chooseCategory(k);
     return;
   }
@@ -198,7 +197,7 @@ void Design_selection_Popup::chooseCategory(int k) {
 void Design_selection_Popup::thumbnails() {
   for (int n = 1; n <= kSlots; ++n) {
     Sprite* thumb = thumbnail(n);
-    if (!touches(thumb, touchPoint_) || !idle(thumb)) continue;
+    if (!boxHolds(thumb, touchPoint_) || !idle(thumb)) continue;
     TapSound();
     ScaleInOutEffectOnce(thumb);
     const int id = designId(category_, n);

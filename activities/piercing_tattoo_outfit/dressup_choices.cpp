@@ -9,11 +9,13 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_with_hue.h"
 
+using namespace dressed_character;
 using namespace dressup;
 
 namespace {
@@ -37,19 +39,19 @@ void setUsable(engine::Node* arrow, bool usable) {
 void Dressup_view_latest::onTouchBegan(engine::Vec2 world) {
   touchPoint_ = convertToNodeSpace(world);
   if (popup_open) return;
-  if (hit(levelButton_, touchPoint_) && levelButton_->isVisible())
+  if (boxHolds(levelButton_, touchPoint_) && levelButton_->isVisible())
     pressLevelButton(*this, *levelButton_, [this] { onBackToLevels(); });
   tapArrowOrDone();
   for (int k = 1; k <= kCategoryCount; ++k) {
     engine::Sprite* button = categoryButton(k);
-    if (hit(button, touchPoint_) && idle(button) && button->isVisible()) {
+    if (boxHolds(button, touchPoint_) && idle(button) && button->isVisible()) {
       tapCategory(k);
       break;
     }
   }
   for (int j = 1; j <= kItemCount; ++j) {
     engine::Sprite* item = thumb(j);
-    if (hit(item, touchPoint_) && idle(item) && item->isVisible()) {
+    if (boxHolds(item, touchPoint_) && idle(item) && item->isVisible()) {
       tapItem(j);
       break;
     }
@@ -73,7 +75,7 @@ void Dressup_view_latest::onTouchEnded(engine::Vec2 world) {
 void Dressup_view_latest::tapArrowOrDone() {
   auto turn = [this](engine::Sprite* arrow, int& page, int by,
                      void (Dressup_view_latest::*show)()) {
-    if (!hit(arrow, touchPoint_) || opacityOf(arrow) != kUsable) return false;
+    if (!boxHolds(arrow, touchPoint_) || opacityOf(arrow) != kUsable) return false;
     TapSound();
     ScaleInOutEffectOnce(arrow);
     page += by;
@@ -84,7 +86,7 @@ void Dressup_view_latest::tapArrowOrDone() {
   if (turn(upArrow_, itemPage_, -1, &Dressup_view_latest::Next_prev_btn)) return;
   if (turn(rightArrow_, categoryPage_, 1, &Dressup_view_latest::main_nxt_pre_action)) return;
   if (turn(leftArrow_, categoryPage_, -1, &Dressup_view_latest::main_nxt_pre_action)) return;
-  if (hit(doneButton_, touchPoint_) && doneButton_->isVisible()) runDoneSequence();
+  if (boxHolds(doneButton_, touchPoint_) && doneButton_->isVisible()) runDoneSequence();
 }
 
 // --- pages --------------------------------------------------------------------

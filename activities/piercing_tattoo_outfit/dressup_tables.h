@@ -9,8 +9,8 @@
 
 namespace dressup {
 
+using dressed_character::kCategoryCount;
 using engine::Vec2;
-using namespace dressed_character;
 
 inline constexpr Vec2 kCategoryPanelAt{378, 101};
 inline constexpr Vec2 kRightArrowAt{725, 118.6f};

@@ -7,13 +7,13 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
 #include "shell/well_done_popup.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
@@ -21,7 +21,9 @@
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/sprite_with_hue.h"
 #include "toolkit/tall_layout.h"
+#include "toolkit/touch_listening.h"
 
+using namespace dressed_character;
 using namespace dressup;
 
 namespace {
@@ -67,13 +69,11 @@ bool Dressup_view_latest::init() {
   createSlider();
   Character_create();
   scheduleOnce([this](float) { eye_open_animation(); }, kEyesClosedSeconds, kEyeOpenKey);
-  keyListener_ = addIdleKeyListener(*this);
+  keyListener_ = ignoreKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyBackAfter, kKeyBackKey);
   applyTallLayout(*this, background_);
-  touchListener_ = addTouchListener(
-      *this, [this](engine::Vec2 at) { onTouchBegan(at); },
-      [this](engine::Vec2 at) { onTouchMoved(at); }, [this](engine::Vec2 at) { onTouchEnded(at); });
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  touchListener_ = listenToTouchPoints(this);
+  eventDispatcher().setEnabled(true);
   return true;
 }
 

@@ -2,23 +2,24 @@
 
 #include "activities/piercing_tattoo_outfit/dressup_scene_common.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "shell/level_entry.h"
 #include "shell/screen_announcement.h"
+#include "toolkit/hit_test.h"
+#include "toolkit/key_listening.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/sprite_helpers.h"
 #include "toolkit/tall_layout.h"
+#include "toolkit/touch_listening.h"
 
 using namespace photo_shoot;
 using dressed_character::numberedName;
-using dressup::hit;
 using dressup::idle;
 using dressup::opacityOf;
 
@@ -70,12 +71,10 @@ bool Photo_shoot::init() {
   scheduleOnce([this](float) { eye_open_animation(); }, dressed_character::kEyesClosedSeconds,
                kEyeOpenKey);
   applyTallLayout(*this, background_);
-  keyListener_ = dressup::addIdleKeyListener(*this);
+  keyListener_ = ignoreKeys(this, false);
   scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackAfter, kKeyBackKey);
-  touchListener_ = dressup::addTouchListener(
-      *this, [this](engine::Vec2 at) { onTouchBegan(at); },
-      [this](engine::Vec2 at) { onTouchMoved(at); }, [this](engine::Vec2 at) { onTouchEnded(at); });
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  touchListener_ = listenToTouchPoints(this);
+  eventDispatcher().setEnabled(true);
   scheduleOnce([this](float) { Start_Vocal(); }, kStartVocalAfter, kStartVocalKey);
   return true;
 }
@@ -136,21 +135,21 @@ void Photo_shoot::onTouchBegan(engine::Vec2 world) {
   if (popup_open) return;
   if (photoFrame_) framePoint_ = photoFrame_->convertToNodeSpace(world);
   touchPoint_ = convertToNodeSpace(world);
-  if (photoFrame_ && photoShown_ && hit(closeButton_, framePoint_)) {
+  if (photoFrame_ && photoShown_ && boxHolds(closeButton_, framePoint_)) {
     closePhoto();
     return;
   }
   // While a photo is up, only its close button works.
   if (photoShown_) return;
-  if (hit(levelButton_, touchPoint_) && levelButton_->isVisible())
+  if (boxHolds(levelButton_, touchPoint_) && levelButton_->isVisible())
     dressup::pressLevelButton(*this, *levelButton_, [this] { onBackToLevels(); });
   if (tapControls()) return;
   for (int k = 1; k <= kEffectCount; ++k)
-    if (hit(effectButton(k), touchPoint_)) tapEffectButton(k);
+    if (boxHolds(effectButton(k), touchPoint_)) tapEffectButton(k);
   if (!chooserPanel_) return;
   for (int k = 1; k <= static_cast<int>(chooserIcons_.size()); ++k) {
     engine::Sprite* icon = chooserIcon(k);
-    if (hit(icon, touchPoint_) && idle(icon) && icon->isVisible()) tapChooserIcon(k);
+    if (boxHolds(icon, touchPoint_) && idle(icon) && icon->isVisible()) tapChooserIcon(k);
   }
 }
 
@@ -165,7 +164,7 @@ void Photo_shoot::onTouchEnded(engine::Vec2 world) {
 
 // The three round buttons; true when the touch ends with the chooser's button.
 bool Photo_shoot::tapControls() {
-  if (hit(backgroundButton_, touchPoint_) && idle(backgroundButton_)) {
+  if (boxHolds(backgroundButton_, touchPoint_) && idle(backgroundButton_)) {
     ++backgroundCount_;
     ScaleInOutEffectOnce(backgroundButton_);
     TapSound();
@@ -178,7 +177,7 @@ bool Photo_shoot::tapControls() {
     }
     return true;
   }
-  if (hit(effectsButton_, touchPoint_)) {
+  if (boxHolds(effectsButton_, touchPoint_)) {
     const bool slideIn = opacityOf(effectsButton_) == kEffectsOut;
     ScaleInOutEffectOnce(effectsButton_);
     TapSound();
@@ -188,7 +187,7 @@ bool Photo_shoot::tapControls() {
       buttons_out();
     lockTouches(kEffectsLockSeconds);
     effectsButton_->setOpacity(slideIn ? kEffectsIn : kEffectsOut);
-  } else if (hit(photoButton_, touchPoint_)) {
+  } else if (boxHolds(photoButton_, touchPoint_)) {
     playEffectOnce(kButtonSound);
     take_Photo();
   }

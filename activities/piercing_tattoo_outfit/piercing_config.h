@@ -47,52 +47,52 @@ enum class Moment {
 };
 
 struct PiercingConfig {
-  const char* sceneName;  // the class, for logs and the analytics view
-  int32_t level;
-  const char* screenName;
-  const char* background;
+  const char* sceneName = nullptr;  // the class, for logs and the analytics view
+  int32_t level = 0;
+  const char* screenName = nullptr;
+  const char* background = nullptr;
   Vec2 target;  // target probe and mark sign
   Vec2 drillMark;
   Vec2 blood;
-  float doneButtonBaseY;  // plus 2.9 x I5_Height - 25
-  const char* openingVoice;
-  bool openingVoiceKept;  // kept as the voice, so the next voice cuts it
-  const char* completionVoice;
-  uint8_t lockedIconOpacity;
-  uint8_t lockedButtonOpacity;
+  float doneButtonBaseY = 0;  // plus 2.9 x I5_Height - 25
+  const char* openingVoice = nullptr;
+  bool openingVoiceKept = false;  // kept as the voice, so the next voice cuts it
+  const char* completionVoice = nullptr;
+  uint8_t lockedIconOpacity = 0;
+  uint8_t lockedButtonOpacity = 0;
   // The marker's stroke: placed at the start, through the points, to the end.
   Vec2 markerStart;
   std::array<Vec2, 4> markerStroke;
-  int markerStrokePoints;
+  int markerStrokePoints = 0;
   Vec2 markerEnd;
-  bool gunMirrored;
+  bool gunMirrored = false;
   Vec2 gunProbeOffset;
   Vec2 gunRest;
   Vec2 swipeFrom;
   Vec2 swipeTo;
   Vec2 gunOrigin;
-  float firingDistance;  // a swipe must end strictly farther than this
-  float gunPartStroke;   // first along x, then back
-  float gunHomeDelay;
+  float firingDistance = 0;  // a swipe must end strictly farther than this
+  float gunPartStroke = 0;   // first along x, then back
+  float gunHomeDelay = 0;
   Vec2 wipeBoxOrigin;  // the box is 100 x 100
-  const char* firstRingFile;
+  const char* firstRingFile = nullptr;
   Vec2 ringAt;
-  const char* ringPattern;
-  const char* firstStudFile;
+  const char* ringPattern = nullptr;
+  const char* firstStudFile = nullptr;
   Vec2 studAt;
-  const char* studPattern;
-  int jewelleryPanelZ;
-  int itemZ;
-  float completionBurstDelay;
-  bool completionStopsAllEffects;
-  float completionLock;  // seconds of refused touches after the completion
+  const char* studPattern = nullptr;
+  int jewelleryPanelZ = 0;
+  int itemZ = 0;
+  float completionBurstDelay = 0;
+  bool completionStopsAllEffects = false;
+  float completionLock = 0;  // seconds of refused touches after the completion
   // The nose's ways.
-  bool unlocksAtOnce;  // the next tool unlocks in the move that ends a step
-  bool hintStopsWhenGunFires;
-  bool studSearchGoesOn;        // a stud choice does not end the item search
-  const char* markDoneVoice;    // after the mark, or null
-  const char* cottonDoneVoice;  // at the 30th rub, or null
-  const char* wipeDoneVoice;    // at the 50th wipe, or null
+  bool unlocksAtOnce = false;  // the next tool unlocks in the move that ends a step
+  bool hintStopsWhenGunFires = false;
+  bool studSearchGoesOn = false;          // a stud choice does not end the item search
+  const char* markDoneVoice = nullptr;    // after the mark, or null
+  const char* cottonDoneVoice = nullptr;  // at the 30th rub, or null
+  const char* wipeDoneVoice = nullptr;    // at the 50th wipe, or null
 };
 
 extern const PiercingConfig kEarPiercing;

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/sound_helpers.h"
 
@@ -30,10 +31,6 @@ using namespace piercing;
 namespace {
 
 constexpr const char* kCompletionKey = "phase_cmplt";
-
-bool overlaps(const engine::Node* a, const engine::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
 
 // The glide home to an icon: there in `seconds` while shrinking.
 FiniteTimeAction* glideTo(Vec2 icon, float seconds, float scale, float scaleSeconds) {
@@ -79,7 +76,7 @@ void PiercingScene::holdInFinger(Sprite* tool) {
 void PiercingScene::workMarker() {
   holdInFinger(marker_);
   toolProbe_->setPosition(state_.touchPoint + kMarkerProbe);
-  if (!overlaps(toolProbe_, targetProbe_)) return;
+  if (!boxesMeet(toolProbe_, targetProbe_)) return;
   state_.toolHeld = false;
   toolProbe_->setPosition(kParked);
   hint_->HideRoundHint();
@@ -111,7 +108,7 @@ void PiercingScene::workMarker() {
 void PiercingScene::workCotton() {
   holdInFinger(cotton_);
   toolProbe_->setPosition(state_.touchPoint + kCottonProbe);
-  if (state_.cottonSoaked || !overlaps(toolProbe_, bowl_)) return;
+  if (state_.cottonSoaked || !boxesMeet(toolProbe_, bowl_)) return;
   hint_->HideHint();
   setHintZ(kHintAboveToolZ);
   state_.toolHeld = false;
@@ -140,7 +137,7 @@ void PiercingScene::workSoakedCotton() {
   setHintZ(kHudZ);
   holdInFinger(cotton_);
   toolProbe_->setPosition(state_.touchPoint + kCottonProbe);
-  if (!overlaps(toolProbe_, targetProbe_)) return;
+  if (!boxesMeet(toolProbe_, targetProbe_)) return;
   playRubSound();
   ++state_.rubCount;
   hint_->HideHint();
@@ -172,7 +169,7 @@ void PiercingScene::workSoakedCotton() {
 void PiercingScene::workGun() {
   holdInFinger(gun_);
   toolProbe_->setPosition(state_.touchPoint + config_.gunProbeOffset);
-  if (!overlaps(toolProbe_, targetProbe_)) return;
+  if (!boxesMeet(toolProbe_, targetProbe_)) return;
   hint_->HideHint();
   state_.toolHeld = false;
   gun_->setPosition(config_.gunRest);

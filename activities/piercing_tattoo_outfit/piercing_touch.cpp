@@ -9,6 +9,7 @@
 #include "game_state/globals.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/leaving_press.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/sound_helpers.h"
@@ -18,10 +19,6 @@ using engine::Vec2;
 using namespace piercing;
 
 namespace {
-
-bool hits(const engine::Node* node, Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
-}
 
 // An endless swing between -20 and +20 degrees.
 void rock(engine::Node* node) {
@@ -44,11 +41,11 @@ bool PiercingScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
   if (background_->getNumberOfRunningActions() > 0) return false;
   background_->runAction(engine::DelayTime::create(kCoolDown));
 
-  if (hits(levelButton_, p)) {
+  if (boxHolds(levelButton_, p)) {
     pressLeavingButton(*this, *levelButton_, [this] { onBackToLevels(); });
     return false;
   }
-  if (doneButton_->isVisible() && !state_.doneTapped && hits(doneButton_, p)) {
+  if (doneButton_->isVisible() && !state_.doneTapped && boxHolds(doneButton_, p)) {
     pressDone();
     return false;
   }
@@ -57,7 +54,7 @@ bool PiercingScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     state_.gunOrigin = config_.gunOrigin;
   }
   if (pickIcon(touch->getLocation())) return true;
-  if (state_.cottonSoaked && hits(cotton_, p)) pickUpSoakedCotton();
+  if (state_.cottonSoaked && boxHolds(cotton_, p)) pickUpSoakedCotton();
   if (jewelleryPanel_->getScale() != 1) return true;
   chooseItems(touch->getLocation());
   switchTabs(touch->getLocation());
@@ -70,7 +67,7 @@ bool PiercingScene::pickIcon(Vec2 world) {
   const Vec2 p = toolPanel_->convertToNodeSpace(world);
   for (int t = 0; t < kToolCount; ++t) {
     Sprite* icon = icons_[static_cast<size_t>(t)];
-    if (!hits(icon, p) || icon->getOpacity() != kPickable) continue;
+    if (!boxHolds(icon, p) || icon->getOpacity() != kPickable) continue;
     TapSound();
     state_.selectedTool = t;
     pickTool(t);
@@ -163,7 +160,7 @@ void PiercingScene::pickUpSoakedCotton() {
 void PiercingScene::chooseItems(Vec2 world) {
   const Vec2 p = jewelleryPanel_->convertToNodeSpace(world);
   auto choosable = [p](const Sprite* item) {
-    return hits(item, p) && item->getScale() == 1 && item->getNumberOfRunningActions() == 0;
+    return boxHolds(item, p) && item->getScale() == 1 && item->getNumberOfRunningActions() == 0;
   };
   for (int n = 1; n <= kItemCount; ++n) {
     if (choosable(ring(n))) {
@@ -199,9 +196,9 @@ void PiercingScene::chooseItem(bool isRing, int n) {
 
 void PiercingScene::switchTabs(Vec2 world) {
   const Vec2 p = jewelleryPanel_->convertToNodeSpace(world);
-  if (hits(ringTab_, p) && !state_.ringTabActive) {
+  if (boxHolds(ringTab_, p) && !state_.ringTabActive) {
     showKind(true);
-  } else if (hits(studTab_, p) && !state_.studTabActive) {
+  } else if (boxHolds(studTab_, p) && !state_.studTabActive) {
     showKind(false);
   }
 }

@@ -19,47 +19,47 @@ namespace tattoo {
 
 // A hint hand's stroke: after `delay`, from one point to the other.
 struct HintStroke {
-  float delay;
+  float delay = 0;
   engine::Vec2 from;
   engine::Vec2 to;
 };
 
 // A place whose height follows the tall-layout offset: y + factor x I5_Width.
 struct OffsetSpot {
-  float x;
-  float y;
-  float widthFactor;
+  float x = 0;
+  float y = 0;
+  float widthFactor = 0;
 };
 
 // Where an offset spot stands with the launch's I5_Width.
 engine::Vec2 spotOf(const OffsetSpot& spot);
 
 struct TattooConfig {
-  const char* screenName;
-  int level;
-  int viewSlot;  // the element of which_view the scene marks
-  float enableInputDelay;
+  const char* screenName = nullptr;
+  int level = 0;
+  int viewSlot = 0;  // the element of which_view the scene marks
+  float enableInputDelay = 0;
 
-  const char* background;
-  bool backgroundScaled;
+  const char* background = nullptr;
+  bool backgroundScaled = false;
   OffsetSpot levelButton;
   OffsetSpot doneButton;
-  int hintZ;
+  int hintZ = 0;
 
-  const char* heroine;
-  const char* tallHeroine;
+  const char* heroine = nullptr;
+  const char* tallHeroine = nullptr;
   engine::Vec2 heroinePosition;
   engine::Vec2 tallHeroinePosition;
-  const char* stencil;
+  const char* stencil = nullptr;
   engine::Vec2 stencilPosition;
-  bool stencilBeforeHeroine;
-  bool stencilFollowsTallLayout;  // the back's outline moves and squashes with the body
+  bool stencilBeforeHeroine = false;
+  bool stencilFollowsTallLayout = false;  // the back's outline moves and squashes with the body
   engine::Vec2 tallStencilPosition;
-  float tallStencilScaleY;
+  float tallStencilScaleY = 0;
 
   std::array<engine::Vec2, 2> inHandHomes;  // the cotton's and the strip's
-  float stripScaleX;
-  float stripRotation;
+  float stripScaleX = 0;
+  float stripRotation = 0;
   engine::Vec2 stripCompanion;
   engine::Vec2 cottonTarget;
 
@@ -67,28 +67,28 @@ struct TattooConfig {
   HintStroke cottonHintAgain;
   HintStroke cottonHint;
   engine::Vec2 ringPoint;
-  float ringDelay;
+  float ringDelay = 0;
   engine::Vec2 stuckStrip;
   HintStroke afterStickHint;
-  bool stripTouchHidesHint;
-  bool peelHidesHint;
+  bool stripTouchHidesHint = false;
+  bool peelHidesHint = false;
 
   engine::Vec2 toolBurst;
   engine::Vec2 designBurst;
-  bool stickerClearsPopupFlag;  // else the picker clears it before the hand-over
-  int designOverlayZ;
+  bool stickerClearsPopupFlag = false;  // else the picker clears it before the hand-over
+  int designOverlayZ = 0;
   engine::Vec2 colourDoneButton;
   OffsetSpot zoomShown;
   engine::Rect dragArea;
 
-  const char* introVoice;
-  const char* completionVoice;
+  const char* introVoice = nullptr;
+  const char* completionVoice = nullptr;
 
   // The level's handles in the shared globals.
   HintAnimation** hintGlobal;
   ParticleSetup** particleGlobal;
   WellDonePopup** popupGlobal;
-  int32_t* designIdGlobal;  // where the picker writes the chosen design
+  int32_t* designIdGlobal = nullptr;  // where the picker writes the chosen design
 };
 
 const TattooConfig& backConfig();

@@ -10,6 +10,7 @@
 #include "engine/actions/scale.h"
 #include "engine/audio/audio_engine.h"
 #include "game_state/globals.h"
+#include "toolkit/hit_test.h"
 #include "toolkit/particle_setup.h"
 #include "toolkit/pulse_effects.h"
 #include "toolkit/sound_helpers.h"
@@ -107,7 +108,7 @@ Sprite* TattooScene::tattooWithTag(int tag) const {
 
 void TattooScene::designTool(Vec2 point) {
   Sprite* icon = nodes_.toolIcons[kDesign];
-  if (!touches(icon, point) || icon->getOpacity() != kUsable || !icon->isVisible()) return;
+  if (!boxHolds(icon, point) || icon->getOpacity() != kUsable || !icon->isVisible()) return;
   // The well-done popup is on its way: a picker now would lie under it.
   if (state_.wellDonePending) return;
   // While the picker is up no lift reaches the scene: a tattoo another finger
@@ -199,7 +200,7 @@ void TattooScene::done_Action() {
 
 void TattooScene::colourPageControls(Vec2 point) {
   auto arrowTakes = [point](const Sprite* arrow) {
-    return touches(arrow, point) && arrow->getOpacity() == kUsable && arrow->isVisible() &&
+    return boxHolds(arrow, point) && arrow->getOpacity() == kUsable && arrow->isVisible() &&
            idle(arrow);
   };
   // The next arrow turns back a page and the previous arrow on: the arrows
@@ -213,7 +214,7 @@ void TattooScene::colourPageControls(Vec2 point) {
     return;
   }
   Sprite* done = nodes_.colourDoneButton;
-  if (!touches(done, point) || done->getOpacity() != kUsable || !done->isVisible() ||
+  if (!boxHolds(done, point) || done->getOpacity() != kUsable || !done->isVisible() ||
       !idle(nodes_.background))
     return;
   done->stopAllActions();
@@ -228,7 +229,7 @@ void TattooScene::colourPageControls(Vec2 point) {
 void TattooScene::colourThumbsTouched(Vec2 point) {
   for (int k = 1; k <= kColourCount; ++k) {
     Sprite* thumb = nodes_.colourThumbs[size_t(k)];
-    if (!touches(thumb, point) || !thumb->isVisible() || !idle(thumb)) continue;
+    if (!boxHolds(thumb, point) || !thumb->isVisible() || !idle(thumb)) continue;
     TapSound();
     ScaleInOutEffectOnce(thumb);
     restartPulse(nodes_.colourDoneButton);
@@ -248,7 +249,7 @@ void TattooScene::colourThumbsTouched(Vec2 point) {
 bool TattooScene::tattooGrab(Vec2 point) {
   for (int tag = state_.nextTag; tag >= state_.tagFloor; --tag) {
     Sprite* tattoo = tattooWithTag(tag);
-    if (!tattoo || !touches(tattoo, point) || tattoo->getOpacity() != kUsable) continue;
+    if (!tattoo || !boxHolds(tattoo, point) || tattoo->getOpacity() != kUsable) continue;
     state_.tattooGrabbed = true;
     TapSound();
     state_.selectedTag = tag;
@@ -265,7 +266,7 @@ void TattooScene::zoomButtons(Vec2 point) {
   const Vec2 inPanel = nodes_.zoomPanel->convertToNodeSpace(convertToWorldSpace(point));
   for (const ZoomButton& button : kZoomButtons) {
     engine::Node* child = nodes_.zoomPanel->getChildByTag(button.tag);
-    if (!child || !touches(child, inPanel)) continue;
+    if (!child || !boxHolds(child, inPanel)) continue;
     TapSound();
     tattoo->stopAllActions();
     if (tattoo->getOpacity() != kUsable) continue;

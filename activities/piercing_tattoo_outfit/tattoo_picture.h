@@ -16,10 +16,6 @@ inline void showPicture(engine::Sprite* sprite, const std::string& file) {
     sprite->setTextureResettingRect(picture);
 }
 
-inline bool touches(const engine::Node* node, engine::Vec2 point) {
-  return node->getBoundingBox().containsPoint(point);
-}
-
 inline bool idle(const engine::Node* node) {
   return node->getNumberOfRunningActions() == 0;
 }

@@ -11,7 +11,6 @@
 #include "engine/actions/sequence.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
-#include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
 #include "game_state/globals.h"
 #include "shell/demo_class.h"
@@ -79,7 +78,7 @@ bool TattooScene::init() {
   // The picker's input block belongs to one visit; a block left by another
   // would leave this one deaf to every touch.
   isPopupOpen = false;
-  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = &eventDispatcher();
   dispatcher->setEnabled(false);
   later(c.enableInputDelay, [this] { onEnableInput(); });
 
@@ -204,7 +203,7 @@ void TattooScene::EnabledKeyBack() {
 }
 
 void TattooScene::onEnableInput() {
-  engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  eventDispatcher().setEnabled(true);
 }
 
 void TattooScene::Start_Vocal() {
@@ -279,7 +278,7 @@ bool TattooScene::buttonsTouched(Vec2 point) {
   Sprite* done = nodes_.doneButton;
   Sprite* level = nodes_.levelButton;
   bool pressed = false;
-  if (touches(done, point) && done->isVisible()) {
+  if (boxHolds(done, point) && done->isVisible()) {
     stopEverything();
     TapSound();
     ScaleInOutEffectOnce(done);
@@ -287,12 +286,12 @@ bool TattooScene::buttonsTouched(Vec2 point) {
     later(kWellDoneDelay, [this] { onShowWellDone(); });
     pressed = true;
   }
-  if (touches(level, point) && level->isVisible()) {
+  if (boxHolds(level, point) && level->isVisible()) {
     stopEverything();
     TapSound();
     ScaleInOutEffectOnce(level);
     // Leaving: input stays off until level selection switches it on.
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    eventDispatcher().setEnabled(false);
     later(kLevelsDelay, [this] { onBackToLevels(); });
     pressed = true;
   }
@@ -303,7 +302,7 @@ void TattooScene::toolPick(Vec2 point) {
   for (int t = kCotton; t <= kStrip; ++t) {
     Sprite* icon = nodes_.toolIcons[size_t(t)];
     Sprite* tool = nodes_.toolInHand[size_t(t)];
-    if (!touches(icon, point) || !idle(tool) || icon->getOpacity() != kUsable ||
+    if (!boxHolds(icon, point) || !idle(tool) || icon->getOpacity() != kUsable ||
         !icon->isVisible() || !idle(nodes_.background))
       continue;
     nodes_.background->runAction(engine::DelayTime::create(kBusySeconds));
@@ -325,7 +324,7 @@ void TattooScene::toolPick(Vec2 point) {
 // background, one for the scene, placed again by each such touch.
 void TattooScene::stuckStripTouched(Vec2 point) {
   Sprite* strip = nodes_.toolInHand[kStrip];
-  if (!touches(strip, point) || strip->getPosition() != config_->stuckStrip || !strip->isVisible())
+  if (!boxHolds(strip, point) || strip->getPosition() != config_->stuckStrip || !strip->isVisible())
     return;
   TapSound();
   if (config_->stripTouchHidesHint)
@@ -347,7 +346,7 @@ void TattooScene::moveCotton(Vec2 point) {
   Sprite* cotton = nodes_.toolInHand[kCotton];
   cotton->setPosition(point + Vec2(0, 50));
   setButtonsShown(false);
-  if (!cotton->getBoundingBox().intersectsRect(nodes_.cottonTarget->getBoundingBox())) return;
+  if (!boxesMeet(cotton, nodes_.cottonTarget)) return;
   if (!state_.effectPlaying && cotton->isVisible()) {
     state_.effectPlaying = true;
     state_.effectId = audio().playEffect(kRubSound);

@@ -69,6 +69,10 @@ Size Director::getWinSize() const {
   return world_->winSize();
 }
 
+void Director::setOverlay(Node* overlay) {
+  overlay_ = overlay;
+}
+
 void Director::setAnimationInterval(double seconds) {
   if (seconds > 0) animationInterval_ = seconds;
 }
@@ -208,6 +212,7 @@ void Director::shutdown() {
     runningScene_->cleanup();
   }
   runningScene_.reset();
+  overlay_.reset();
   getEventDispatcher()->setScene(nullptr);
   nextScene_.reset();
   waitingForTransition_.reset();
@@ -236,8 +241,10 @@ void Director::mainLoop(float dt) {
   if (nextScene_) setNextScene();
   if (view_ && runningScene_) {
     Scene& scene = *runningScene_;
-    view_->renderFrame([&scene](Renderer& renderer) {
+    Node* overlay = overlay_.get();
+    view_->renderFrame([&scene, overlay](Renderer& renderer) {
       DrawOrder::draw(scene, renderer, AffineTransform::identity());
+      if (overlay) DrawOrder::draw(*overlay, renderer, AffineTransform::identity());
     });
   }
   AutoreleasePool::instance().drain();

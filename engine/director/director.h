@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 class Scheduler;
 class ActionManager;
@@ -38,8 +39,14 @@ class Director {
   Size getWinSize() const;
   Size getVisibleSize() const { return getWinSize(); }
   Vec2 getVisibleOrigin() const { return {}; }
+  // Whether the frame's statistics are to be shown; the host that draws
+  // them (the desktop launcher's overlay) reads it.
   void setDisplayStats(bool shown) { displayStats_ = shown; }
   bool isDisplayStats() const { return displayStats_; }
+  // A node drawn over every scene in the same frame, after it, and part of
+  // none (it hears no touches); null for none.
+  void setOverlay(Node* overlay);
+  Node* getOverlay() const { return overlay_.get(); }
   void setProjection2D() {}
   void setAnimationInterval(double seconds);
   double getAnimationInterval() const { return animationInterval_; }
@@ -98,6 +105,7 @@ class Director {
   std::vector<RefPtr<Scene>> sceneStack_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
+  RefPtr<Node> overlay_;
   std::optional<WaitingSwitch> waitingForTransition_;
   bool sendCleanupToScene_ = false;
   bool purgePending_ = false;

@@ -73,6 +73,19 @@ size_t EventDispatcher::listenerCount() const {
   return listeners_.size();
 }
 
+std::vector<Node*> EventDispatcher::touchTargets() const {
+  std::vector<Node*> targets;
+  if (!scene_) return targets;
+  for (Node* node : DrawOrder::list(*scene_)) {
+    const bool hears = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& listener) {
+      return listener->node_ == node && listener->kind() != EventListener::Kind::Keyboard &&
+             isListening(listener.get());
+    });
+    if (hears) targets.push_back(node);
+  }
+  return targets;
+}
+
 bool EventDispatcher::isListening(const EventListener* listener) const {
   if (!listener->registered_ || !listener->enabled_) return false;
   return !listener->node_ || listener->node_->isRunning();

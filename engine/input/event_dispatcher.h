@@ -33,6 +33,8 @@ class EventDispatcher {
   void removeEventListenersForTarget(Node* node);
   void removeAllEventListeners();
   size_t listenerCount() const;
+  // The nodes of the scene whose touch listeners hear now, in draw order.
+  std::vector<Node*> touchTargets() const;
 
   // The scene whose tree orders the scene-graph listeners (the director hands
   // it the running scene); without one only fixed-priority listeners hear.

@@ -69,6 +69,26 @@ TEST_F(ContactSheetFiles, LaysEachScenesShotsSideBySideInItsCell) {
   EXPECT_EQ(red(8 + cellWidth + 8, top + 10), 200) << "the next scene in the next cell";
 }
 
+// Shots with their moments: a caption row under the shots, with the text in it.
+TEST_F(ContactSheetFiles, WritesEachShotsMomentUnderIt) {
+  const std::vector<desktop::MomentShot> shots = {{shot("A-0001.png", 60, 30, 0), "start"},
+                                                  {shot("A-0002.png", 60, 30, 0), "shampoo"}};
+  const std::string sheetPath = (folder_ / "sheet.png").string();
+  std::string error;
+  ASSERT_TRUE(desktop::writeContactSheet(shots, sheetPath, 1, error)) << error;
+  engine::Image sheet;
+  ASSERT_TRUE(engine::readPngFile(sheetPath, sheet, error)) << error;
+  EXPECT_EQ(sheet.height, 8 + 18 + 30 + 18 + 8);
+  // Text is light on the dark paper: some pixel of each shot's row is.
+  for (int shotLeft : {8, 8 + 64}) {
+    int light = 0;
+    for (int y = 8 + 18 + 30; y < 8 + 18 + 30 + 18; ++y)
+      for (int x = shotLeft; x < shotLeft + 60; ++x)
+        light += sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4 + 1] > 128;
+    EXPECT_GT(light, 10) << "a moment under the shot at " << shotLeft;
+  }
+}
+
 TEST_F(ContactSheetFiles, RefusesShotsItCannotLayOut) {
   const std::string a = shot("A-0001.png", 20, 30, 100);
   const std::string wide = shot("B-0001.png", 40, 30, 100);

@@ -271,6 +271,16 @@ TEST_F(LauncherProgramTest, AFolderForTheSettingsThatCannotBeUsedIsSaidOnce) {
   EXPECT_TRUE(fs::is_directory(folder_ / "new/settings")) << "a missing folder is made";
 }
 
+TEST_F(LauncherProgramTest, DumpsTheRunningScenesTreeAtTheEnd) {
+  const LauncherRun run = runHeadless({"--scene", "Main_Screen", "--seconds", "1", "--screenshot",
+                                       file("shot.png"), "--dump-tree"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  expectInOrder(run.output,
+                {"the running scene's nodes:", "engine::Scene at (0, 0) 768x1024 z=0 visible"});
+  EXPECT_NE(run.output.find("\n  Main_Screen at (0, 0) "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("'mainscreen_play.png' at ("), std::string::npos) << run.output;
+}
+
 TEST_F(LauncherProgramTest, WritesANumberedSeriesAndSaysHowALongRunGoes) {
   const LauncherRun run = runHeadless({"--scene", "Main_Screen", "--seconds", "21", "--screenshot",
                                        file("shots/home.png"), "--screenshot-every", "5"});

@@ -24,6 +24,7 @@
 #include "engine/render/placeholder.h"
 #include "engine/render/png_codec.h"
 #include "engine/scene/scene.h"
+#include "fresh_game.h"
 #include "game_state/globals.h"
 #include "launcher_process.h"
 #include "shell/level_routes.h"
@@ -166,20 +167,10 @@ class RecordedLevelTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() / ("session_replay_test_" + std::to_string(::getpid()));
     fs::create_directories(folder_ / "data");
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::Director::resetInstance();
-    resetGameGlobals();
-    shell::resetLevelRoutes();
-    engine::FileUtils::getInstance()->setAssetRoot(BRINDLEMOOR_TEST_ASSETS);
-    engine::FileUtils::getInstance()->setWritablePath((folder_ / "data").string());
-    engine::SettingsStore::resetInstance();
-    engine::Placeholders::reloadTable();
+    startFreshGame((folder_ / "data").string());
   }
   void TearDown() override {
-    engine::Director::resetInstance();
-    resetGameGlobals();
-    shell::resetLevelRoutes();
-    engine::SettingsStore::resetInstance();
-    engine::FileUtils::resetInstance();
+    endFreshGame();
     fs::remove_all(folder_);
   }
 

@@ -103,6 +103,13 @@ class OutfitTest : public ::testing::Test {
     const std::vector<std::string> played = h.effectsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), file));
   }
+  // The praise voices played, whichever of them.
+  int praisesPlayed() const {
+    int n = 0;
+    for (const std::string& file : h.effectsPlayed())
+      n += file.rfind("Phase5_Appretiation", 0) == 0;
+    return n;
+  }
 
   play::Harness h;
   Dressup_view_latest* dress = nullptr;

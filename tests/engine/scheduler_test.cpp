@@ -63,6 +63,17 @@ struct RepeatCase {
   int expectedCalls;
 };
 
+// Test listings name a case by its numbers, not by its bytes.
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+  *os << "every " << c.interval << " s, ";
+  if (c.repeat == Scheduler::kRepeatForever) {
+    *os << "repeating for ever";
+  } else {
+    *os << c.repeat << " repeats";
+  }
+  *os << ", " << c.delay << " s delay, run " << c.runSeconds << " s";
+}
+
 class SchedulerRepeatTest : public SchedulerTest,
                             public ::testing::WithParamInterface<RepeatCase> {};
 

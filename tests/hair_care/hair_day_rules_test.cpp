@@ -1,6 +1,5 @@
 // Level 1's rules one at a time: strokes, locks, glitters, the home button.
 
-#include <EGL/egl.h>
 #include <gtest/gtest.h>
 
 #include "activities/level_routes.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "hair_day_test_support.h"
+#include "no_gl_context.h"
 #include "shell/level_screen.h"
 #include "shell/well_done_popup.h"
 #include "toolkit/particle_setup.h"
@@ -244,22 +244,7 @@ TEST_F(HairDayTest, TheIntroAndTheWellDoneReplayBothOpenAFreshLevel) {
   EXPECT_FALSE(popup_open);
 }
 
-// No GL context is current while it lives, so no render texture can be made.
-class NoGLContext {
- public:
-  NoGLContext() : display_(eglGetCurrentDisplay()) {
-    if (display_ != EGL_NO_DISPLAY)
-      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  }
-  ~NoGLContext() {
-    if (display_ != EGL_NO_DISPLAY) engine::GLContext::makeHeadlessCurrent();
-  }
-  NoGLContext(const NoGLContext&) = delete;
-  NoGLContext& operator=(const NoGLContext&) = delete;
-
- private:
-  EGLDisplay display_;
-};
+using play::NoGLContext;
 
 TEST(HairDayViewSetUp, WithoutRenderTexturesThereIsNoSceneAndNothingIsAnnounced) {
   play::Harness h({.render = false});

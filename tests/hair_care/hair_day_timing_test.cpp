@@ -33,6 +33,11 @@ struct TimedEdge {
   int probeFrames;
 };
 
+// Test listings name a case by what it times, not by its bytes.
+void PrintTo(const TimedEdge& edge, std::ostream* os) {
+  *os << edge.what;
+}
+
 class HairDayTiming : public HairDayTest,
                       public ::testing::WithParamInterface<std::tuple<TimedEdge, int>> {
  public:
@@ -246,29 +251,29 @@ TEST_F(HairDayTest, ButtonsOutOfRangeAreRefused) {
   struct Sender {
     const char* what;
     int tag;
-    void (HairDayView::*call)(engine::Ref*);
+    void (*call)(HairDayView&, engine::Ref*);
     bool taken;
   };
+  // Plain functions rather than member pointers: GCC 12's undefined-behaviour
+  // check on a member-pointer call through a fixture member reads a wrong
+  // address and stops the sanitizer build.
+  const auto panel = [](HairDayView& v, engine::Ref* r) { v.PanelMenuAction(r); };
+  const auto colour = [](HairDayView& v, engine::Ref* r) { v.ColorPanelRightMenuAction(r); };
+  const auto glitter = [](HairDayView& v, engine::Ref* r) { v.GlitterPanelMenuAction(r); };
   const Sender senders[] = {
-      {"panel 0", 10, &HairDayView::PanelMenuAction, false},
-      {"panel 5", 15, &HairDayView::PanelMenuAction, false},
-      {"colour 0", 100, &HairDayView::ColorPanelRightMenuAction, false},
-      {"colour 6", 106, &HairDayView::ColorPanelRightMenuAction, false},
-      {"colour 5", 105, &HairDayView::ColorPanelRightMenuAction, true},
-      {"colour 1", 101, &HairDayView::ColorPanelRightMenuAction, true},
-      {"glitter 0", 100, &HairDayView::GlitterPanelMenuAction, false},
-      {"glitter 6", 106, &HairDayView::GlitterPanelMenuAction, false},
-      {"glitter 5", 105, &HairDayView::GlitterPanelMenuAction, true},
-      {"glitter 1", 101, &HairDayView::GlitterPanelMenuAction, true},
-      {"panel 4", 14, &HairDayView::PanelMenuAction, true},
-      {"panel 1", 11, &HairDayView::PanelMenuAction, true},
+      {"panel 0", 10, panel, false},      {"panel 5", 15, panel, false},
+      {"colour 0", 100, colour, false},   {"colour 6", 106, colour, false},
+      {"colour 5", 105, colour, true},    {"colour 1", 101, colour, true},
+      {"glitter 0", 100, glitter, false}, {"glitter 6", 106, glitter, false},
+      {"glitter 5", 105, glitter, true},  {"glitter 1", 101, glitter, true},
+      {"panel 4", 14, panel, true},       {"panel 1", 11, panel, true},
   };
   for (const Sender& s : senders) {
     SCOPED_TRACE(s.what);
     engine::Node* sender = engine::Node::create();
     sender->setTag(s.tag);
     h.clearRecords();
-    (view->*s.call)(sender);
+    s.call(*view, sender);
     EXPECT_EQ(h.played("Other button.mp3"), s.taken);
     if (s.taken) h.runFor(1.05f);  // past the lock it started
   }

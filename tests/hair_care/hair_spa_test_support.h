@@ -15,6 +15,7 @@
 #include "engine/director/director.h"
 #include "game_state/globals.h"
 #include "hair_spa_spots.h"
+#include "layer_finger.h"
 #include "play_harness.h"
 #include "toolkit/hint_animation.h"
 
@@ -24,7 +25,7 @@ using engine::Node;
 using engine::Vec2;
 using hair_spa::Product;
 
-class HairSpaTest : public ::testing::Test {
+class HairSpaTest : public ::testing::Test, protected play::LayerFinger {
  protected:
   HairSpaTest() : h(play::Harness::Options{1, false}) {
     resetGameGlobals();
@@ -37,21 +38,11 @@ class HairSpaTest : public ::testing::Test {
     engine::Director::getInstance()->runWithScene(Hair_Spa::createScene());
     h.step();
     spa = h.find<Hair_Spa>();
+    touchIn(h, spa);
   }
   ~HairSpaTest() override { resetGameGlobals(); }
 
   const hair_spa::HairSpaState& st() const { return spa->state(); }
-  Vec2 screen(Vec2 layerPoint) const { return play::Harness::worldPointIn(spa, layerPoint); }
-  void press(Vec2 layerPoint) { h.press(screen(layerPoint)); }
-  // A real move each time: the finger wobbles by a point around the spot.
-  void move(Vec2 layerPoint) {
-    wobble_ = -wobble_;
-    h.moveTo(screen(layerPoint + Vec2(wobble_, 0)));
-  }
-  void moves(Vec2 layerPoint, int count) {
-    for (int i = 0; i < count; ++i) move(layerPoint);
-  }
-  void release() { h.release(); }
 
   static Vec2 pickPoint(Product p) {
     return p == Product::Blower ? kBlowerGrip : hair_spa::spec(p).created;
@@ -149,9 +140,6 @@ class HairSpaTest : public ::testing::Test {
 
   play::Harness h;
   Hair_Spa* spa = nullptr;
-
- private:
-  float wobble_ = 1;
 };
 
 }  // namespace hair_spa_test

@@ -16,6 +16,7 @@
 #include "engine/director/director.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
+#include "layer_finger.h"
 #include "play_harness.h"
 #include "shell/well_done_popup.h"
 
@@ -51,7 +52,7 @@ inline std::string scriptName(const ::testing::TestParamInfo<const Script*>& inf
   return info.param->name;
 }
 
-class PiercingTest : public ::testing::TestWithParam<const Script*> {
+class PiercingTest : public ::testing::TestWithParam<const Script*>, protected play::LayerFinger {
  protected:
   PiercingTest() : h(play::Harness::Options{1, false}) {
     resetGameGlobals();
@@ -64,6 +65,7 @@ class PiercingTest : public ::testing::TestWithParam<const Script*> {
     engine::Director::getInstance()->runWithScene(script().createScene());
     h.step();
     scene = h.find<PiercingScene>();
+    touchIn(h, scene);
   }
   ~PiercingTest() override { resetGameGlobals(); }
 
@@ -72,18 +74,6 @@ class PiercingTest : public ::testing::TestWithParam<const Script*> {
   const piercing::PiercingConfig& cfg() const { return scene->config(); }
 
   // --- touches in the layer's space -------------------------------------
-  Vec2 screen(Vec2 layerPoint) const { return play::Harness::worldPointIn(scene, layerPoint); }
-  void press(Vec2 p) { h.press(screen(p)); }
-  // A real move each time: the finger wobbles by a point around the spot.
-  void move(Vec2 p) {
-    wobble_ = -wobble_;
-    h.moveTo(screen(p + Vec2(wobble_, 0)));
-  }
-  void moves(Vec2 p, int count) {
-    for (int i = 0; i < count; ++i) move(p);
-  }
-  void release() { h.release(); }
-  void tap(Vec2 p) { h.tap(screen(p)); }
   // Whether the scene claims a touch starting at `p` now (called as the
   // dispatcher calls it; a claimed touch still gets its end).
   bool claims(Vec2 p) {
@@ -188,9 +178,6 @@ class PiercingTest : public ::testing::TestWithParam<const Script*> {
 
   play::Harness h;
   PiercingScene* scene = nullptr;
-
- private:
-  float wobble_ = 1;
 };
 
 }  // namespace piercing_test

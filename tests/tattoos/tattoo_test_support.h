@@ -18,6 +18,7 @@
 #include "activities/piercing_tattoo_outfit/tattoo_picture.h"
 #include "engine/director/director.h"
 #include "game_state/globals.h"
+#include "layer_finger.h"
 #include "play_harness.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -63,7 +64,7 @@ inline bool shows(const Sprite* sprite, const std::string& file) {
          path.compare(path.size() - file.size(), file.size(), file) == 0;
 }
 
-class TattooTest : public ::testing::TestWithParam<Body> {
+class TattooTest : public ::testing::TestWithParam<Body>, protected play::LayerFinger {
  protected:
   explicit TattooTest(play::Harness::Options options = {1, false}) : h(options) {
     launchGlobals();
@@ -71,6 +72,7 @@ class TattooTest : public ::testing::TestWithParam<Body> {
     engine::Director::getInstance()->runWithScene(GetParam().create());
     h.step();
     level = h.find<TattooScene>();
+    touchIn(h, level);
   }
   ~TattooTest() override { resetGameGlobals(); }
 
@@ -78,19 +80,6 @@ class TattooTest : public ::testing::TestWithParam<Body> {
   const TattooNodes& n() const { return level->nodes(); }
   const TattooState& st() const { return level->state(); }
   bool isBack() const { return c().level == 9; }
-
-  Vec2 screen(Vec2 layerPoint) const { return play::Harness::worldPointIn(level, layerPoint); }
-  void press(Vec2 layerPoint) { h.press(screen(layerPoint)); }
-  // A real move each time: the finger wobbles by a point around the spot.
-  void move(Vec2 layerPoint) {
-    wobble_ = -wobble_;
-    h.moveTo(screen(layerPoint + Vec2(wobble_, 0)));
-  }
-  void moves(Vec2 layerPoint, int count) {
-    for (int i = 0; i < count; ++i) move(layerPoint);
-  }
-  void release() { h.release(); }
-  void tap(Vec2 layerPoint) { h.tap(screen(layerPoint)); }
 
   Vec2 toolHome(int tool) const { return tattoo::toolHomes[size_t(tool - 1)]; }
   // Where the finger puts the cotton on its target.
@@ -152,9 +141,6 @@ class TattooTest : public ::testing::TestWithParam<Body> {
 
   play::Harness h;
   TattooScene* level = nullptr;
-
- private:
-  float wobble_ = 1;
 };
 
 // Places in the picker (its own space).

@@ -2,6 +2,7 @@
 
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/world.h"
 
 engine::Layer* VOKLayer::layerAdd(engine::Node* parent) {
   return addToParent(parent, engine::Layer::create(), "layer");
@@ -25,8 +26,7 @@ void VOKLayer::applyContentSize(engine::Layer* layer, float width, float height)
 }
 
 bool VOKLayer::checkTouchEnabled(engine::Layer* layer) {
-  return layer && layer->isRunning() &&
-         engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+  return layer && layer->isRunning() && layer->getWorld().eventDispatcher().isEnabled();
 }
 
 engine::Vec2 VOKLayer::VOKconvertToNodeSpace(engine::Layer* layer, const engine::Vec2& point) {
