@@ -218,7 +218,7 @@ TEST_F(HairDayTest, OpeningVoiceBlinksAndTheHandsBobKeepTheirTimes) {
     if (nowShut && !shut) blinks.push_back(frame);
     shut = nowShut;
   }
-  EXPECT_NEAR(voiceAt, 60, 2);
+  EXPECT_NEAR(voiceAt, 60, 1);
   EXPECT_NEAR(handHighestAt, 18, 1) << "the bob's top after 0.3 s";
   ASSERT_EQ(blinks.size(), 3u) << "at set-up, after 4 s and after 8 s";
   EXPECT_LE(blinks[0], 2);

@@ -3,7 +3,9 @@
 namespace play {
 
 std::vector<PlayScript> levelScripts() {
-  return {hairDayScript(), faceSpaScript(), hairSalonScript(), hairSpaScript()};
+  return {hairDayScript(),    faceSpaScript(),     hairSalonScript(),    hairSpaScript(),
+          cleanupScript(),    earPiercingScript(), nosePiercingScript(), neckTattooScript(),
+          backTattooScript(), dressUpScript(),     photoShootScript()};
 }
 
 }  // namespace play

@@ -36,15 +36,15 @@ bool wellDoneShown(const Harness& harness) {
 }
 
 Vec2 screenPoint(const Harness& harness, const PlayScript& script, const Place& place) {
-  if (place.node) {
-    const Node* node = place.node(harness);
-    if (!node) return {};
-    const engine::Size size = node->getContentSize();
-    return Harness::worldPointIn(node, Vec2(size.width / 2, size.height / 2) + place.point);
-  }
   const NodeOf space = place.space ? place.space : script.layer;
   const Node* layer = space ? space(harness) : nullptr;
-  return layer ? Harness::worldPointIn(layer, place.point) : place.point;
+  if (!place.node) return layer ? Harness::worldPointIn(layer, place.point) : place.point;
+  const Node* node = place.node(harness);
+  if (!node) return {};
+  const engine::Size size = node->getContentSize();
+  const Vec2 middle = Harness::worldPointIn(node, {size.width / 2, size.height / 2});
+  if (!layer) return middle + place.point;
+  return Harness::worldPointIn(layer, layer->convertToNodeSpace(middle) + place.point);
 }
 
 }  // namespace play

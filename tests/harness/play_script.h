@@ -24,13 +24,12 @@ namespace play {
 //       .decoys = {{kToolIcon2}, {.node = &levelTwoButton}},
 //   };
 //
-// A step either waits, or presses, moves, lifts or taps one finger (finger 0)
-// at a Place: a point of the script's layer (or of another node's space), or
-// the middle of a node the script finds (a button, a tool) plus an offset. Nodes are
-// found when the step plays, so a script holds no pointer into a scene.
-// Checks look at the level's state or scene; a stage without one is taken as
-// done once played. `decoys` are the other tools, icons and buttons a stray tap
-// goes to (never the level button: leaving is the player's choice, not a
+// A step either waits (a time, or until a check holds), or presses, moves, lifts or taps one finger
+// (finger 0) at a Place: a point of the script's layer (or of another node's space), or the middle
+// of a node the script finds (a button, a tool, a germ that moves) plus an offset. Nodes are found
+// when the step plays, so a script holds no pointer into a scene. Checks look at the level's state
+// or scene; a stage without one is taken as done once played. `decoys` are the other tools, icons
+// and buttons a stray tap goes to (never the level button: leaving is the player's choice, not a
 // disturbance). `finished` says the level has reached its end; by default the
 // well-done popup is up. `exit` is the way to level selection from an end
 // without a popup.
@@ -40,7 +39,7 @@ using Check = bool (*)(const Harness&);
 
 struct Place {
   Vec2 point{};
-  NodeOf node = nullptr;   // the point is an offset from this node's middle
+  NodeOf node = nullptr;   // the point is an offset (in the layer's space) from this node's middle
   NodeOf space = nullptr;  // the point is in this node's space, not the layer's
 };
 
@@ -49,10 +48,15 @@ struct Step {
   Act act = Act::Wait;
   Place at{};
   float seconds = 0;
+  Check until = nullptr;  // Wait: stops early once this holds
 };
 
 inline Step wait(float seconds) {
   return {Step::Act::Wait, {}, seconds};
+}
+// Waits until the level is ready (its input lock is over), `seconds` at most.
+inline Step waitFor(Check until, float seconds) {
+  return {Step::Act::Wait, {}, seconds, until};
 }
 inline Step press(Place at) {
   return {Step::Act::Press, at, 0};

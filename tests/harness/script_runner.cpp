@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <typeinfo>
 
 #include "catalog/scene_catalog.h"
 #include "desktop/game_input.h"
@@ -12,9 +13,11 @@
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/scene/sprite.h"
+#include "game_state/globals.h"
 #include "random_play.h"
 #include "shell/game_application.h"
 #include "shell/introduction_popup.h"
+#include "shell/level_pages.h"
 #include "shell/level_screen.h"
 #include "shell/well_done_popup.h"
 
@@ -38,6 +41,14 @@ constexpr engine::Size kFrameSize{192, 256};
 
 void playSteps(Harness& harness, const PlayScript& script, const Stage& stage) {
   for (const Step& step : stage.steps) playStep(harness, script, step);
+}
+
+// The running scene's first layer, by its type, for a failure message.
+std::string showing(const Harness& harness) {
+  const engine::Scene* scene = harness.scene();
+  if (!scene || scene->getChildren().empty()) return "no scene";
+  const Node& layer = *scene->getChildren().front();
+  return typeid(layer).name();
 }
 
 bool levelRunning(const Harness& harness, const PlayScript& script) {
@@ -197,6 +208,14 @@ bool enterFromLevelSelection(Harness& harness, const PlayScript& script, ScriptR
     return false;
   }
   harness.runFor(kLevelSelectionSeconds);
+  // Level selection opens on the page the last level named; the player turns
+  // to the level's own page.
+  const int page = shell::pageOfLevel(script.level);
+  for (int turns = 0; NextPrevCount != page && turns < shell::kLevelPages; ++turns) {
+    auto* levels = harness.find<Level_screen>();
+    harness.tapNode(NextPrevCount < page ? levels->nextArrow() : levels->previousArrow());
+    harness.runFor(kLevelSelectionSeconds);
+  }
   harness.tapNode(harness.find<Level_screen>()->thumb(script.level));
   // The level's story comes first; the player skips it.
   const auto storyOrLevel = [&] {
@@ -207,7 +226,8 @@ bool enterFromLevelSelection(Harness& harness, const PlayScript& script, ScriptR
     if (auto* story = harness.find<IntroductionPopup>()) harness.tapNode(story->skipButton());
   }
   if (!harness.runUntil([&] { return levelRunning(harness, script); }, kEntrySeconds)) {
-    run.failure = "level " + std::to_string(script.level) + " did not start from its thumb";
+    run.failure = "level " + std::to_string(script.level) + " did not start from its thumb (" +
+                  showing(harness) + " shows)";
     return false;
   }
   return true;
@@ -248,6 +268,8 @@ bool enterAgain(Harness& harness, const PlayScript& script, ScriptRun& run) {
     run.failure = "the end shows no way to level selection";
     return false;
   }
+  // A lock a last stray tap started ends before the player leaves.
+  harness.runFor(kSettleSeconds);
   harness.tapNode(exit);
   return enterFromLevelSelection(harness, script, run);
 }
@@ -284,7 +306,10 @@ void startOn(Harness& harness, const PlayScript& script) {
 void playStep(Harness& harness, const PlayScript& script, const Step& step) {
   switch (step.act) {
     case Step::Act::Wait:
-      harness.runFor(step.seconds);
+      if (step.until)
+        harness.runUntil([&] { return step.until(harness); }, step.seconds);
+      else
+        harness.runFor(step.seconds);
       break;
     case Step::Act::Press:
       harness.press(screenPoint(harness, script, step.at));

@@ -94,15 +94,15 @@ TEST_P(PiercingTiming, SetUpAndTheCoolDownKeepTheirTimes) {
     if (voiceAt < 0 && h.played(cfg().openingVoice)) voiceAt = frame;
     if (scene->background()->getNumberOfRunningActions() == 0) unlockedAt = frame;
   }
-  EXPECT_NEAR(voiceAt, 60, 2);
-  EXPECT_NEAR(unlockedAt, 390, 2);
+  EXPECT_NEAR(voiceAt, 60, 1);
+  EXPECT_NEAR(unlockedAt, 390, 1);
   ASSERT_TRUE(claims(kEmptySpot));
   int cooledAt = -1;
   for (int frame = 1; frame <= 120 && cooledAt < 0; ++frame) {
     h.step();
     if (scene->background()->getNumberOfRunningActions() == 0) cooledAt = frame;
   }
-  EXPECT_NEAR(cooledAt, 90, 2);
+  EXPECT_NEAR(cooledAt, 90, 1);
 }
 
 // Thirty rubs of the soaked cotton, fifty wipes that take 5 off the blood's
@@ -168,9 +168,69 @@ TEST_P(PiercingTiming, TheJewelleryPanelSlidesInAndItsTabRocks) {
       leftmostAt = frame;
     }
   }
-  EXPECT_NEAR(inAt, 30, 2);
-  EXPECT_NEAR(leftmostAt, 18, 2) << "the tab's swing to -20 degrees";
+  // Counted from the tap's release: the press started both, two frames before.
+  EXPECT_NEAR(inAt + 2, 30, 1);
+  EXPECT_NEAR(leftmostAt + 2, 18, 1) << "the tab's swing to -20 degrees";
+  h.clearRecords();
+  h.step(48 - inAt - 3);
+  EXPECT_FALSE(h.played(kStylishJewelleryVoice)) << "two frames before 0.8 s";
+  h.step(4);
+  EXPECT_TRUE(h.played(kStylishJewelleryVoice)) << "two frames after";
   EXPECT_FLOAT_EQ(scene->ring(2)->getPositionX() - scene->ring(1)->getPositionX(), 118);
+}
+
+// Every tool works only over its own target, and a locked icon gives nothing.
+TEST_P(PiercingTiming, ToolsWorkOnlyOverTheirTargets) {
+  waitForInput();
+  press(iconAt(kGun));
+  EXPECT_FALSE(st().toolHeld) << "the gun is locked until its turn";
+  release();
+
+  waitForInput();
+  press(iconAt(kMarker));
+  moves(kEmptySpot, 5);
+  release();
+  EXPECT_NE(st().stepDone[kMarker], 1) << "a marker away from the mark";
+  mark();
+  h.runFor(2.5f);
+
+  waitForInput();
+  press(iconAt(kCotton));
+  h.runFor(0.2f);
+  move(kEmptySpot);
+  release();
+  EXPECT_FALSE(st().cottonSoaked) << "a cotton away from the bowl";
+  dip();
+  ASSERT_TRUE(st().cottonSoaked);
+  waitForInput();
+  press(kCottonResting);
+  moves(kEmptySpot, 40);
+  release();
+  EXPECT_NE(st().stepDone[kCotton], 1) << "rubs away from the mark";
+  rub(30);
+  ASSERT_EQ(st().stepDone[kCotton], 1);
+  h.runFor(1);
+  placeGun();
+  swipeGun(script().fireEnd);
+  h.runFor(1.6f);
+  waitForInput();
+  press(iconAt(kWipe));
+  moves(kEmptySpot, 60);
+  release();
+  EXPECT_EQ(scene->blood()->getOpacity(), 255) << "wipes away from the blood";
+  EXPECT_NE(st().stepDone[kWipe], 1);
+}
+
+// Done brings the well-done popup 2 s after its tap.
+TEST_P(PiercingTiming, DoneBringsThePopupAfterTwoSeconds) {
+  chooseBoth();
+  ASSERT_TRUE(h.runUntil([this] { return scene->doneButton()->isVisible(); }, 3));
+  waitForInput();
+  tap(doneAt());
+  h.step(120 - 3);
+  EXPECT_TRUE(popups().empty()) << "two frames before 2 s";
+  h.step(4);
+  EXPECT_EQ(popups().size(), 1u) << "two frames after";
 }
 
 // The level button leaves after its 0.4 s press and a 0.1 s fade.
@@ -202,11 +262,25 @@ TEST_P(NoseTiming, HerSadFaceAndHerBlinksKeepTheirTimes) {
     if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
     shut = nowShut;
   }
-  EXPECT_NEAR(sadAt, 570, 2);
+  EXPECT_NEAR(sadAt, 570, 1);
   ASSERT_GE(shuts.size(), 2u);
   EXPECT_NEAR(shuts[1] - shuts[0], 195, 1) << "a round of 3.25 s";
   const int openAfter = opens[0] > shuts[0] ? opens[0] : opens[1];
   EXPECT_NEAR(openAfter - shuts[0], 15, 1) << "shut for 0.25 s";
+}
+
+// Moods are 1 to 5; another number leaves her face as it is.
+TEST_P(NoseTiming, MoodsOutOfRangeChangeNothing) {
+  auto* nose = dynamic_cast<NosePiercing*>(scene);
+  ASSERT_NE(nose, nullptr);
+  nose->char_random_expression(5);
+  const std::string brow = nose->brow()->getTexture()->getPath();
+  const std::string lips = nose->lips()->getTexture()->getPath();
+  for (int n : {0, 6}) {
+    nose->char_random_expression(n);
+    EXPECT_EQ(nose->brow()->getTexture()->getPath(), brow) << n;
+    EXPECT_EQ(nose->lips()->getTexture()->getPath(), lips) << n;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nose, NoseTiming, ::testing::Values(&kNose), scriptName);

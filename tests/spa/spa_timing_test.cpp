@@ -66,9 +66,9 @@ TEST_F(SpaTest, SetUpKeepsItsTimes) {
     if (nowShut != shut) (nowShut ? shuts : opens).push_back(frame);
     shut = nowShut;
   }
-  EXPECT_NEAR(voiceAt, 60, 2);
-  EXPECT_NEAR(grownAt, 72, 2);
-  EXPECT_NEAR(inputAt, 60 + 100, 2);
+  EXPECT_NEAR(voiceAt, 60, 1);
+  EXPECT_NEAR(grownAt, 72, 1);
+  EXPECT_NEAR(inputAt, 60 + 100, 1);
   ASSERT_GE(shuts.size(), 2u);
   ASSERT_GE(opens.size(), 2u);
   EXPECT_NEAR(shuts[1] - shuts[0], 138, 1) << "a round of 2.3 s";
@@ -211,6 +211,18 @@ TEST_F(SpaTest, TouchesWhileThePopupIsUpPickNothing) {
   release();
 }
 
+// A tool's icon may be picked while it still scales in on a new page; only a
+// shower's icon waits for its actions to end.
+TEST_F(SpaTest, AnIconIsPickedWhileItScalesIn) {
+  unlock();
+  tap(kNextArrow);
+  for (int frame = 0; frame < 60 && spa->icon(kSecondBrush)->getScale() < 0.5f; ++frame) h.step();
+  ASSERT_GT(spa->icon(kSecondBrush)->getNumberOfRunningActions(), 0u) << "still scaling in";
+  pressIcon(kSecondBrush);
+  EXPECT_EQ(st().currentTool, kSecondBrush);
+  release();
+}
+
 // A shower moved to the upper right (its tool at y 850 or higher and x above
 // 500) shows the drops at once; one let go above y 400 shows them too.
 struct ShowerEdge {
@@ -238,6 +250,20 @@ TEST_P(SpaShowerEdges, TheDropsShowOnlyPastTheEdge) {
   ASSERT_EQ(st().touchPoint, e.at) << "the touch is on the edge";
   release();
   EXPECT_EQ(dropsWithTag(kDropShowing) > 0, e.shows);
+}
+
+// Over a painted mask the shower's upper-right corner shows no drops: the
+// shower is washing.
+TEST_F(SpaTest, OverAPaintedMaskTheUpperRightShowsNoDrops) {
+  unlock();
+  paintMask(kFirstBrush);
+  h.runFor(0.6f);
+  pressIcon(kFirstShower);
+  move({300, 300});
+  const Vec2 grip = spa->tool(kFirstShower)->getPosition() - st().touchPoint;
+  move(Vec2{501, 850} - grip);
+  EXPECT_EQ(dropsWithTag(kDropShowing), 0);
+  release();
 }
 
 INSTANTIATE_TEST_SUITE_P(

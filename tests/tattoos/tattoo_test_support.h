@@ -20,6 +20,7 @@
 #include "game_state/globals.h"
 #include "layer_finger.h"
 #include "play_harness.h"
+#include "tattoo_spots.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
 
@@ -142,18 +143,6 @@ class TattooTest : public ::testing::TestWithParam<Body>, protected play::LayerF
   play::Harness h;
   TattooScene* level = nullptr;
 };
-
-// Places in the picker (its own space).
-inline constexpr Vec2 kCategorySpots[6] = {{0, 0},     {201, 815}, {394, 815},
-                                           {588, 815}, {201, 815}, {394, 815}};
-inline constexpr Vec2 kFlowerButton{588, 815};
-inline constexpr Vec2 kButterflyButton{201, 815};
-inline constexpr Vec2 kNextPage{722, 811};
-inline constexpr Vec2 kPreviousPage{65, 811};
-inline constexpr Vec2 kClose{689.5f, 953.28f};
-inline constexpr Vec2 kThumbnails[10] = {{0, 0},     {201, 682}, {394, 682}, {588, 682},
-                                         {201, 505}, {394, 505}, {588, 505}, {201, 327},
-                                         {394, 327}, {588, 327}};
 
 inline void TattooTest::chooseDesign(int category, int slot) {
   if (category > 3) tap(kNextPage);
