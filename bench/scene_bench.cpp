@@ -1,7 +1,8 @@
 // Every scene of the game during seeded random play at 768 x 1024: each
-// frame beside the hand-written batch of the quads it drew and beside an
-// empty frame, the scene's set-up with a cold and a warm texture cache, and
-// the resident memory it takes. New scenes come in through the scene catalog.
+// frame beside the hand-written batch of the quads it drew, beside SDL's own
+// renderer drawing them and beside an empty frame, the scene's set-up with a
+// cold and a warm texture cache, and the resident memory it takes against its
+// textures' bytes. New scenes come in through the scene catalog.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,12 +13,17 @@
 #include "engine/base/log.h"
 #include "frame_sampler.h"
 #include "scene_measure.h"
+#include "sdl_peer.h"
 #include "target_report.h"
 
 namespace {
 
 // A frame costs at most this many hand-written batches of its quads.
 constexpr double kFrameVsHandBatch = 1.1;
+// A frame costs no more than SDL's own renderer drawing the same quads.
+constexpr double kFrameVsPeer = 1.0;
+// Peak resident memory above the empty frame's, over the textures' bytes.
+constexpr double kMemoryVsTextures = 1.5;
 // No frame is more than this many median frames.
 constexpr double kWorstVsMedian = 2;
 // Set-up with a warm cache costs at most this many median frames.
@@ -49,6 +55,8 @@ void measure(benchmark::State& state, const play::CatalogScene& scene) {
     bench::report(state, "quads", figures.quads);
     bench::report(state, "vs_hand_batch",
                   ratio(frames.cpu.median(), figures.handBatch.cpu.median()));
+    if (figures.peer.size())
+      bench::report(state, "vs_peer", ratio(frames.cpu.median(), figures.peer.cpu.median()));
     bench::report(state, "cold_setup_ms", figures.coldSetup.cpu * 1e3);
     bench::report(state, "peak_MiB", double(figures.peakKb) / 1024);
     measured().push_back(std::move(figures));
@@ -66,22 +74,28 @@ void printFigures() {
   if (measured().empty()) return;
   std::printf(
       "\nScenes at 768 x 1024: processor ms per frame (wall ms beside), fill in whole screens per "
-      "frame, the frame over its hand-written batch (ratio) and over the same quads drawn from one "
-      "texture (1 tex), memory in MiB above the game without the scene\n");
-  std::printf("%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %6s %7s %7s %8s %8s %6s %6s\n",
-              "scene", "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand",
-              "empty", "ratio", "1 tex", "wall md", "wall wc", "cold set", "warm set", "peak",
-              "kept");
+      "frame, the frame over its hand-written batch (ratio), over the same quads drawn from one "
+      "texture (1 tex) and over SDL's own renderer drawing them (%s: peer ms, vs peer); memory "
+      "in MiB above the empty frame: peak, the textures' bytes, their ratio, what stays\n",
+      bench::SdlPeer::instance().description().c_str());
+  std::printf(
+      "%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %6s %7s %7s %7s %7s %8s %8s %6s %6s %6s "
+      "%6s\n",
+      "scene", "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand", "empty",
+      "ratio", "1 tex", "peer", "vs peer", "wall md", "wall wc", "cold set", "warm set", "peak",
+      "tex", "mem", "kept");
   for (const bench::SceneFigures& s : measured()) {
     const bench::FrameTimes& f = s.frames;
     std::printf(
-        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %6.2f %7.2f %7.2f %8.1f "
-        "%8s %6.1f %6.1f\n",
+        "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %6.2f %7.2f %7.2f %7.2f "
+        "%7.2f %8.1f %8s %6.1f %6.1f %6.2f %6.1f\n",
         s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls,
         s.fewestDrawCalls, s.quads, s.screens, s.handBatch.cpu.median() * 1e3,
         s.emptyFrame.cpu.median() * 1e3, ratio(f.cpu.median(), s.handBatch.cpu.median()),
-        ratio(f.cpu.median(), s.oneTexture.cpu.median()), f.wall.median() * 1e3,
-        f.wall.worst() * 1e3, s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
+        ratio(f.cpu.median(), s.oneTexture.cpu.median()), s.peer.cpu.median() * 1e3,
+        ratio(f.cpu.median(), s.peer.cpu.median()), f.wall.median() * 1e3, f.wall.worst() * 1e3,
+        s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
+        double(s.textureKb) / 1024, ratio(double(s.peakKb), double(s.textureKb)),
         double(s.keptKb) / 1024);
   }
 }
@@ -92,6 +106,11 @@ void addTargets(bench::TargetReport& targets) {
     const double median = s.frames.cpu.median();
     targets.add(s.name, "frame / hand batch of its quads", ratio(median, s.handBatch.cpu.median()),
                 kFrameVsHandBatch);
+    if (s.peer.size())
+      targets.add(s.name, "frame / SDL renderer, same quads", ratio(median, s.peer.cpu.median()),
+                  kFrameVsPeer);
+    targets.add(s.name, "peak memory / texture bytes", ratio(double(s.peakKb), double(s.textureKb)),
+                kMemoryVsTextures);
     targets.add(s.name, "worst frame / median frame", ratio(s.frames.cpu.worst(), median),
                 kWorstVsMedian);
     if (s.warmMeasured)

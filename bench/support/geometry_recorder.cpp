@@ -80,7 +80,8 @@ Mesh& GeometryRecorder::meshWithRoomFor(size_t vertexCount, engine::Texture2D* t
   Mesh& mesh = meshes_[used_ - 1];
   const uint32_t name = texture ? texture->getName() : 0;
   if (mesh.runs.empty() || mesh.runs.back().texture != name || !(mesh.runs.back().blend == blend))
-    mesh.runs.push_back({name, blend, mesh.indices.size()});
+    mesh.runs.push_back({name, texture ? texture->getPixelsWide() : 0,
+                         texture ? texture->getPixelsHigh() : 0, blend, mesh.indices.size()});
   return mesh;
 }
 

@@ -17,7 +17,8 @@ namespace bench {
 // each share a texture and a blend function.
 struct Mesh {
   struct Run {
-    uint32_t texture = 0;  // GL name; 0 for untextured geometry
+    uint32_t texture = 0;       // GL name; 0 for untextured geometry
+    int width = 0, height = 0;  // the texture's, in texels
     engine::BlendFunc blend;
     size_t firstIndex = 0;
   };

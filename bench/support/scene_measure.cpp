@@ -12,6 +12,7 @@
 #include "engine/director/transition_scene.h"
 #include "engine/render/gl_view.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "geometry_recorder.h"
@@ -19,6 +20,7 @@
 #include "play_harness.h"
 #include "process_memory.h"
 #include "random_play.h"
+#include "sdl_peer.h"
 
 namespace bench {
 namespace {
@@ -62,9 +64,34 @@ class PlayTimer {
             engine::Scene* scene, SceneFigures& figures)
       : harness_(harness), hand_(hand), entry_(entry), target_(scene), figures_(figures) {}
 
+  // Plays on, untimed and without the baselines (whose own memory would
+  // count), keeping the most the live textures held.
+  void playForMemory(int frames, size_t textureBytesBefore) {
+    int counted = 0;
+    engine::Scene* before = director()->getRunningScene();
+    const auto noteTextures = [&] {
+      const size_t held = engine::Texture2D::liveBytes();
+      if (held > textureBytesBefore)
+        figures_.textureKb = std::max(figures_.textureKb, (held - textureBytesBefore) / 1024);
+    };
+    noteTextures();
+    harness_.setFrameObserver([&] {
+      engine::Scene* now = director()->getRunningScene();
+      if (counts(before, now)) ++counted;
+      noteTextures();
+      returnIfLeft(now);
+      before = now;
+    });
+    play::Dice dice(entry_.seed);
+    for (int rounds = 0; counted < frames && rounds < 4; ++rounds)
+      play::playRandomly(harness_, dice, float(frames - counted) / 60);
+    harness_.setFrameObserver({});
+  }
+
   void play(int frames) {
     std::vector<double> drawCalls, fewest, quads, screens;
     engine::Scene* before = director()->getRunningScene();
+    SdlPeer& peer = SdlPeer::instance();
     Stopwatch watch;
     harness_.setFrameObserver([&] {
       const Cost frame = watch.lap();
@@ -87,6 +114,10 @@ class PlayTimer {
         figures_.oneTexture.add(timeOnce(
             [&] { hand_.drawFrame(recorder_.meshes(), HandWrittenBatch::Textures::One); }));
         figures_.emptyFrame.add(timeOnce([&] { hand_.draw(0); }));
+        if (peer.available()) {
+          peer.prepare(recorder_.meshes());
+          figures_.peer.add(timeOnce([&] { peer.drawFrame(recorder_.meshes()); }));
+        }
       }
       returnIfLeft(now);
       before = now;
@@ -131,41 +162,72 @@ class PlayTimer {
   GeometryRecorder recorder_;
 };
 
+// Resident memory and texture bytes from a cold start, in a game of its own
+// so no baseline's copies count: the scene's set-up and a while of play.
+void measureMemory(const play::CatalogScene& entry, int frames, SceneFigures& figures) {
+  play::Harness::Options options;
+  options.seed = entry.seed;
+  play::Harness harness(options);
+  HandWrittenBatch unused;
+  if (entry.create) {
+    harness.boot();
+    park(harness);
+  }
+  emptyTextureCaches();
+  const size_t before = startMemoryMeasurement();
+  const size_t texturesBefore = engine::Texture2D::liveBytes();
+  engine::Scene* scene = nullptr;
+  if (entry.create) {
+    Cost setup;
+    scene = enter(harness, entry, setup);
+    if (!scene) return;
+  } else {
+    harness.boot();
+  }
+  PlayTimer(harness, unused, entry, scene, figures).playForMemory(frames, texturesBefore);
+  figures.peakKb = peakResidentKb() > before ? peakResidentKb() - before : 0;
+}
+
 }  // namespace
 
 SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
   SceneFigures figures;
   figures.name = entry.name;
-  play::Harness::Options options;
-  options.seed = entry.seed;
-  play::Harness harness(options);
-  // The baseline's own memory is there before the scene's is measured.
-  HandWrittenBatch hand;
-  hand.drawFrame({});
+  {
+    play::Harness::Options options;
+    options.seed = entry.seed;
+    play::Harness harness(options);
+    // The baseline's own memory is there before the scene's is measured.
+    HandWrittenBatch hand;
+    hand.drawFrame({});
+    SdlPeer& peer = SdlPeer::instance();
+    peer.forgetTextures();
 
-  engine::Scene* scene = nullptr;
-  size_t before = 0;
-  if (entry.create) {
-    harness.boot();
+    engine::Scene* scene = nullptr;
+    size_t before = 0;
+    if (entry.create) {
+      harness.boot();
+      park(harness);
+      emptyTextureCaches();
+      before = startMemoryMeasurement();
+      if (!enter(harness, entry, figures.coldSetup)) return figures;
+      scene = enter(harness, entry, figures.warmSetup);
+      if (!scene) return figures;
+      figures.warmMeasured = true;
+    } else {
+      emptyTextureCaches();
+      before = startMemoryMeasurement();
+      figures.coldSetup = timeOnce([&] { harness.boot(); });
+    }
+    figures.built = true;
+    PlayTimer(harness, hand, entry, scene, figures).play(frames);
+    // What stays once the scene is gone: its textures in the cache, and any leak.
+    peer.forgetTextures();
     park(harness);
-    emptyTextureCaches();
-    before = startMemoryMeasurement();
-    if (!enter(harness, entry, figures.coldSetup)) return figures;
-    scene = enter(harness, entry, figures.warmSetup);
-    if (!scene) return figures;
-    figures.warmMeasured = true;
-  } else {
-    emptyTextureCaches();
-    before = startMemoryMeasurement();
-    figures.coldSetup = timeOnce([&] { harness.boot(); });
+    malloc_trim(0);
+    figures.keptKb = residentKb() > before ? residentKb() - before : 0;
   }
-  figures.built = true;
-  PlayTimer(harness, hand, entry, scene, figures).play(frames);
-  figures.peakKb = peakResidentKb() > before ? peakResidentKb() - before : 0;
-  // What stays once the scene is gone: its textures in the cache, and any leak.
-  park(harness);
-  malloc_trim(0);
-  figures.keptKb = residentKb() > before ? residentKb() - before : 0;
+  measureMemory(entry, frames / 3, figures);
   return figures;
 }
 

@@ -16,6 +16,7 @@ struct SceneFigures {
   FrameTimes handBatch;   // the frame's own quads and textures, drawn by hand
   FrameTimes oneTexture;  // the same quads by hand from one texture, in one draw call
   FrameTimes emptyFrame;  // clearing a frame and drawing nothing
+  FrameTimes peer;        // the same geometry through SDL's own renderer
   double drawCalls = 0;   // median per frame
   double maxDrawCalls = 0;
   double fewestDrawCalls = 0;  // median per frame of the fewest its state changes allow
@@ -26,13 +27,16 @@ struct SceneFigures {
   Cost coldSetup;      // from asking for the scene to its first frame
   Cost warmSetup;      // the same with its textures cached
   bool warmMeasured = false;
-  size_t peakKb = 0;  // peak resident memory above what was there before it
-  size_t keptKb = 0;  // what stays once it is gone (its cached textures too)
+  // Over the untimed cold set-up and play that follow the timed frames:
+  size_t peakKb = 0;     // peak resident memory above the empty frame's
+  size_t textureKb = 0;  // the most the textures alive held meanwhile
+  size_t keptKb = 0;     // what stays once it is gone (its cached textures too)
 };
 
 // Plays one scene of the catalog at 768 x 1024 with the headless view:
 // builds it with an empty texture cache, then again with a warm one, and
-// times `frames` frames of seeded random play on it. Frames in which the
+// times `frames` frames of seeded random play on it; then, for its memory,
+// builds it afresh with an empty cache and plays a third as long. Frames in which the
 // play leaves the scene (a home button, the back key) do not count; the
 // scene is then built afresh. The launch entry counts every frame the game
 // plays in which the scene stays the same, and its set-up is the launch.

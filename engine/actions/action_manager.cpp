@@ -11,6 +11,7 @@ struct ActionManager::Entry {
   Node* target = nullptr;
   // Null slots are actions removed while the manager was stepping.
   std::vector<RefPtr<Action>> actions;
+  size_t running = 0;  // the slots that are not null
   bool paused = false;
   bool dead = false;
 };
@@ -31,17 +32,23 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entries_.push_back(std::make_unique<Entry>());
     entry = entries_.back().get();
     entry->target = target;
-    entry->paused = paused;
     byTarget_[target] = entry;
   }
+  // A target whose actions have all ended starts afresh, as a new one would.
+  if (entry->running == 0) entry->paused = paused;
   entry->actions.emplace_back(action);
+  ++entry->running;
+  ++slots_;
   action->startWithTarget(target);
 }
 
 void ActionManager::stopAndDrop(Entry& entry, size_t index) {
   RefPtr<Action> action = entry.actions[index];
+  if (!action) return;
   entry.actions[index].reset();
-  if (action) action->stop();
+  --entry.running;
+  ++emptySlots_;
+  action->stop();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -50,22 +57,29 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   // The target may be on its way out (this runs from its destructor): forget it
   // before any stop hook runs, so nothing reaches the node through this entry.
   entry->dead = true;
+  ++deadEntries_;
   byTarget_.erase(target);
   for (size_t i = 0; i < entry->actions.size(); ++i) stopAndDrop(*entry, i);
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
-  for (auto& entry : entries_) {
-    for (size_t i = 0; i < entry->actions.size(); ++i) {
-      if (entry->actions[i].get() == action) {
-        stopAndDrop(*entry, i);
-        if (updateDepth_ == 0) compact();
-        return;
-      }
+  // An action runs on the node it was started with; look there first.
+  if (Entry* entry = find(action->getOriginalTarget()); entry && dropFrom(*entry, action)) return;
+  for (auto& entry : entries_)
+    if (dropFrom(*entry, action)) return;
+}
+
+bool ActionManager::dropFrom(Entry& entry, const Action* action) {
+  for (size_t i = 0; i < entry.actions.size(); ++i) {
+    if (entry.actions[i].get() == action) {
+      stopAndDrop(entry, i);
+      compactIfWorthIt();
+      return true;
     }
   }
+  return false;
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -77,7 +91,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
       break;
     }
   }
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -85,7 +99,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
   if (!entry) return;
   for (size_t i = 0; i < entry->actions.size(); ++i)
     if (entry->actions[i] && entry->actions[i]->getTag() == tag) stopAndDrop(*entry, i);
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
 }
 
 void ActionManager::removeAllActions() {
@@ -104,9 +118,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   const Entry* entry = find(target);
-  if (!entry) return 0;
-  return std::count_if(entry->actions.begin(), entry->actions.end(),
-                       [](const auto& action) { return action != nullptr; });
+  return entry ? entry->running : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
@@ -118,7 +130,7 @@ size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag
 
 size_t ActionManager::totalActionCount() const {
   size_t total = 0;
-  for (const auto& entry : entries_) total += getNumberOfRunningActionsInTarget(entry->target);
+  for (const auto& entry : entries_) total += entry->running;
   return total;
 }
 
@@ -149,26 +161,33 @@ void ActionManager::update(float dt) {
       if (!action) continue;
       action->step(dt);
       // The step may have removed the action (or all of the node's actions).
-      if (i < entry.actions.size() && entry.actions[i] == action && action->isDone()) {
-        entry.actions[i].reset();
-        action->stop();
-      }
+      if (i < entry.actions.size() && entry.actions[i] == action && action->isDone())
+        stopAndDrop(entry, i);
     }
   }
   --updateDepth_;
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
+}
+
+void ActionManager::compactIfWorthIt() {
+  if (updateDepth_ > 0) return;
+  if (emptySlots_ * 2 > slots_ || deadEntries_ * 2 > entries_.size()) compact();
 }
 
 void ActionManager::compact() {
+  slots_ = 0;
   for (auto& entry : entries_) {
     std::erase_if(entry->actions, [](const auto& action) { return action == nullptr; });
     if (entry->actions.empty()) entry->dead = true;
+    slots_ += entry->actions.size();
   }
   for (auto& entry : entries_) {
     auto it = byTarget_.find(entry->target);
     if (entry->dead && it != byTarget_.end() && it->second == entry.get()) byTarget_.erase(it);
   }
   std::erase_if(entries_, [](const auto& entry) { return entry->dead; });
+  emptySlots_ = 0;
+  deadEntries_ = 0;
 }
 
 }  // namespace engine

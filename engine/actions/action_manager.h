@@ -43,10 +43,17 @@ class ActionManager {
   struct Entry;
   Entry* find(const Node* target) const;
   void stopAndDrop(Entry& entry, size_t index);
+  bool dropFrom(Entry& entry, const Action* action);
+  // Drops emptied slots and entries once they are as many as the rest, so
+  // removing one action of many costs the same as one of few.
+  void compactIfWorthIt();
   void compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<const Node*, Entry*> byTarget_;
+  size_t slots_ = 0;       // action slots in all entries, emptied ones included
+  size_t emptySlots_ = 0;  // emptied since the last compaction
+  size_t deadEntries_ = 0;
   int updateDepth_ = 0;
 };
 

@@ -24,6 +24,10 @@ struct Scheduler::Timer {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+size_t Scheduler::TimerKeyHash::operator()(const TimerKey& key) const {
+  return std::hash<const Ref*>()(key.target) * 31 + std::hash<std::string>()(key.key);
+}
+
 bool Scheduler::pausedOrDefault(const Ref* target, bool paused) {
   auto it = paused_.find(target);
   if (it != paused_.end()) return it->second;
@@ -33,41 +37,71 @@ bool Scheduler::pausedOrDefault(const Ref* target, bool paused) {
 
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
   pausedOrDefault(target, paused);
-  for (UpdateEntry& entry : updates_) {
-    if (entry.target == target && !entry.cancelled) return;
-  }
+  if (updateSlots_.count(target)) return;
+  updateSlots_[target] = updates_.size();
   updates_.push_back({target, false});
 }
 
+void Scheduler::cancelUpdate(const Ref* target) {
+  auto slot = updateSlots_.find(target);
+  if (slot == updateSlots_.end()) return;
+  updates_[slot->second].cancelled = true;
+  ++cancelledUpdates_;
+  updateSlots_.erase(slot);
+}
+
 void Scheduler::unscheduleUpdate(Ref* target) {
-  for (UpdateEntry& entry : updates_)
-    if (entry.target == target) entry.cancelled = true;
-  if (updateDepth_ == 0) compact();
+  cancelUpdate(target);
+  compactIfWorthIt();
 }
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const Ref* target) const {
-  for (const auto& timer : timers_)
-    if (!timer->cancelled && timer->target == target && timer->key == key) return timer.get();
-  return nullptr;
+  auto it = timersByKey_.find({target, key});
+  return it == timersByKey_.end() ? nullptr : it->second;
+}
+
+Scheduler::Timer& Scheduler::addTimer(Ref* target, const std::string& key) {
+  auto timer = std::make_unique<Timer>();
+  timer->target = target;
+  timer->key = key;
+  Timer& added = *timer;
+  timers_.push_back(std::move(timer));
+  timersByKey_[{target, key}] = &added;
+  timersByTarget_[target].push_back(&added);
+  return added;
+}
+
+void Scheduler::cancel(Timer& timer) {
+  if (timer.cancelled) return;
+  timer.cancelled = true;
+  ++cancelledTimers_;
+  // What the callback holds goes now, not when the entry is compacted away.
+  timer.callback = nullptr;
+  timersByKey_.erase({timer.target, timer.key});
+  auto byTarget = timersByTarget_.find(timer.target);
+  if (byTarget != timersByTarget_.end()) {
+    std::erase(byTarget->second, &timer);
+    if (byTarget->second.empty()) timersByTarget_.erase(byTarget);
+  }
 }
 
 void Scheduler::schedule(Callback callback, Ref* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
   pausedOrDefault(target, paused);
-  if (Timer* existing = findTimer(key, target); existing && !existing->oneShot) {
-    existing->interval = std::max(0.0f, interval);
-    return;
+  if (Timer* existing = findTimer(key, target)) {
+    if (!existing->oneShot) {
+      existing->interval = std::max(0.0f, interval);
+      return;
+    }
+    cancel(*existing);
   }
-  unschedule(key, target);
-  auto timer = std::make_unique<Timer>();
-  timer->target = target;
-  timer->key = key;
-  timer->callback = std::move(callback);
-  timer->interval = std::max(0.0f, interval);
-  timer->repeat = repeat;
-  timer->delay = std::max(0.0f, delay);
-  timer->waitingForDelay = delay > 0;
-  timers_.push_back(std::move(timer));
+  Timer& timer = addTimer(target, key);
+  timer.callback = std::move(callback);
+  timer.interval = std::max(0.0f, interval);
+  timer.repeat = repeat;
+  timer.delay = std::max(0.0f, delay);
+  timer.waitingForDelay = delay > 0;
+  compactIfWorthIt();
 }
 
 void Scheduler::scheduleOnce(Callback callback, Ref* target, const std::string& key, float delay,
@@ -85,34 +119,33 @@ void Scheduler::scheduleOnce(Callback callback, Ref* target, const std::string& 
     ++existing->generation;
     return;
   }
-  auto timer = std::make_unique<Timer>();
-  timer->target = target;
-  timer->key = key;
-  timer->callback = std::move(callback);
-  timer->oneShot = true;
-  timer->delay = std::max(0.0f, delay);
-  timer->waitingForDelay = true;
-  timers_.push_back(std::move(timer));
+  Timer& timer = addTimer(target, key);
+  timer.callback = std::move(callback);
+  timer.oneShot = true;
+  timer.delay = std::max(0.0f, delay);
+  timer.waitingForDelay = true;
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
-  for (auto& timer : timers_)
-    if (timer->target == target && timer->key == key) timer->cancelled = true;
-  if (updateDepth_ == 0) compact();
+  if (Timer* timer = findTimer(key, target)) cancel(*timer);
+  compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-  for (auto& timer : timers_)
-    if (timer->target == target) timer->cancelled = true;
-  for (UpdateEntry& entry : updates_)
-    if (entry.target == target) entry.cancelled = true;
+  if (auto byTarget = timersByTarget_.find(target); byTarget != timersByTarget_.end()) {
+    const std::vector<Timer*> timers = byTarget->second;
+    for (Timer* timer : timers) cancel(*timer);
+  }
+  cancelUpdate(target);
   paused_.erase(target);
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAll() {
-  for (auto& timer : timers_) timer->cancelled = true;
+  for (auto& timer : timers_) cancel(*timer);
   for (UpdateEntry& entry : updates_) entry.cancelled = true;
+  cancelledUpdates_ = updates_.size();
+  updateSlots_.clear();
   paused_.clear();
   if (updateDepth_ == 0) compact();
 }
@@ -122,8 +155,7 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
 }
 
 size_t Scheduler::timerCount() const {
-  return std::count_if(timers_.begin(), timers_.end(),
-                       [](const auto& timer) { return !timer->cancelled; });
+  return timers_.size() - cancelledTimers_;
 }
 
 void Scheduler::pauseTarget(Ref* target) {
@@ -145,7 +177,7 @@ void Scheduler::fire(Timer& timer, float dt) {
   callback(dt);
   if (timer.cancelled || timer.generation != generation) return;
   ++timer.timesExecuted;
-  if (timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat) timer.cancelled = true;
+  if (timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat) cancel(timer);
 }
 
 void Scheduler::update(float dt) {
@@ -175,12 +207,21 @@ void Scheduler::update(float dt) {
     }
   }
   --updateDepth_;
-  if (updateDepth_ == 0) compact();
+  compactIfWorthIt();
+}
+
+void Scheduler::compactIfWorthIt() {
+  if (updateDepth_ > 0) return;
+  if (cancelledTimers_ * 2 > timers_.size() || cancelledUpdates_ * 2 > updates_.size()) compact();
 }
 
 void Scheduler::compact() {
   std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
   std::erase_if(updates_, [](const UpdateEntry& entry) { return entry.cancelled; });
+  cancelledTimers_ = 0;
+  cancelledUpdates_ = 0;
+  updateSlots_.clear();
+  for (size_t i = 0; i < updates_.size(); ++i) updateSlots_[updates_[i].target] = i;
 }
 
 }  // namespace engine

@@ -54,13 +54,35 @@ class Scheduler {
     Node* target;
     bool cancelled;
   };
+  struct TimerKey {
+    const Ref* target;
+    std::string key;
+    bool operator==(const TimerKey&) const = default;
+  };
+  struct TimerKeyHash {
+    size_t operator()(const TimerKey& key) const;
+  };
+
   Timer* findTimer(const std::string& key, const Ref* target) const;
   bool pausedOrDefault(const Ref* target, bool paused);
+  Timer& addTimer(Ref* target, const std::string& key);
+  void cancel(Timer& timer);
+  void cancelUpdate(const Ref* target);
   void fire(Timer& timer, float dt);
+  // Drops cancelled entries once they are as many as the live ones, so
+  // unscheduling one of many costs the same as one of few.
+  void compactIfWorthIt();
   void compact();
 
+  // In the order they were scheduled, cancelled ones included until compacted.
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<UpdateEntry> updates_;
+  // The live timers by key and by target, and the live updates by place in updates_.
+  std::unordered_map<TimerKey, Timer*, TimerKeyHash> timersByKey_;
+  std::unordered_map<const Ref*, std::vector<Timer*>> timersByTarget_;
+  std::unordered_map<const Ref*, size_t> updateSlots_;
+  size_t cancelledTimers_ = 0;
+  size_t cancelledUpdates_ = 0;
   std::unordered_map<const Ref*, bool> paused_;
   int updateDepth_ = 0;
 };

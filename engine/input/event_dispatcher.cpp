@@ -100,11 +100,14 @@ EventDispatcher::DrawRanks EventDispatcher::drawRanks() const {
 
 EventDispatcher::Listeners EventDispatcher::orderedListeners(EventListener::Kind kind,
                                                              const DrawRanks& drawOrder) const {
-  std::vector<EventListener*> early, graph, late;
+  std::vector<EventListener*> early, late;
+  // Scene-graph listeners beside their node's place in draw order, looked up once each.
+  std::vector<std::pair<size_t, EventListener*>> graph;
   for (const auto& listener : listeners_) {
     if (listener->kind() != kind) continue;
     if (listener->node_) {
-      if (drawOrder.count(listener->node_)) graph.push_back(listener.get());
+      if (auto rank = drawOrder.find(listener->node_); rank != drawOrder.end())
+        graph.emplace_back(rank->second, listener.get());
     } else {
       (listener->fixedPriority_ < 0 ? early : late).push_back(listener.get());
     }
@@ -115,12 +118,11 @@ EventDispatcher::Listeners EventDispatcher::orderedListeners(EventListener::Kind
   std::stable_sort(early.begin(), early.end(), byPriority);
   std::stable_sort(late.begin(), late.end(), byPriority);
   // Topmost first; listeners of one node keep the order they were added in.
-  std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-    return drawOrder.at(a->node_) > drawOrder.at(b->node_);
-  });
+  std::stable_sort(graph.begin(), graph.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   // Held, so a handler that removes a listener does not free it mid-event.
   Listeners ordered(early.begin(), early.end());
-  ordered.insert(ordered.end(), graph.begin(), graph.end());
+  for (const auto& [rank, listener] : graph) ordered.emplace_back(listener);
   ordered.insert(ordered.end(), late.begin(), late.end());
   return ordered;
 }

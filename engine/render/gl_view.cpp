@@ -91,6 +91,12 @@ void HeadlessGLView::makeCurrent() {
   GLContext::makeHeadlessCurrent();
 }
 
+void HeadlessGLView::present() {
+  // Nothing swaps here, and a swap is what hands a window's frame to the GPU:
+  // unflushed, the driver would hold frame after frame of commands in memory.
+  glFlush();
+}
+
 void HeadlessGLView::setFrameSize(Size size) {
   if (size.width <= 0 || size.height <= 0) return;
   View::setFrameSize(size);

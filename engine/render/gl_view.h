@@ -56,6 +56,7 @@ class HeadlessGLView : public GLView {
   ~HeadlessGLView() override;
   uint32_t framebuffer() const override { return framebuffer_; }
   void makeCurrent() override;
+  void present() override;
 
  private:
   HeadlessGLView() = default;

@@ -26,6 +26,9 @@ std::vector<uint8_t> preparePixels(const uint8_t* pixels, int width, int height,
   return out;
 }
 
+size_t gLiveTextures = 0;
+size_t gLiveTextureBytes = 0;
+
 // Cells of this many texels a side summarise where a picture is transparent.
 constexpr int kCell = 16;
 
@@ -116,6 +119,7 @@ void Texture2D::upload(const uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   name_ = name;
+  gLiveTextureBytes += storageBytes();
   GLStateCache::getInstance().bindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -140,10 +144,6 @@ void Texture2D::setAliasTexParameters() {
   setFilter(GL_NEAREST);
 }
 
-namespace {
-size_t gLiveTextures = 0;
-}  // namespace
-
 Texture2D::Texture2D() {
   ++gLiveTextures;
 }
@@ -152,8 +152,17 @@ size_t Texture2D::liveCount() {
   return gLiveTextures;
 }
 
+size_t Texture2D::liveBytes() {
+  return gLiveTextureBytes;
+}
+
+size_t Texture2D::storageBytes() const {
+  return size_t(width_) * size_t(height_) * 4;
+}
+
 Texture2D::~Texture2D() {
   --gLiveTextures;
+  if (name_) gLiveTextureBytes -= storageBytes();
   if (name_ && GLContext::hasCurrent()) {
     GLuint name = name_;
     glDeleteTextures(1, &name);

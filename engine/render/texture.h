@@ -18,6 +18,8 @@ class Texture2D : public Ref {
   // `premultiplied` tells whether the colour is already multiplied by alpha.
   // Textures alive in the process (leak checks and memory figures).
   static size_t liveCount();
+  // Bytes of GL storage those textures hold (four a texel).
+  static size_t liveBytes();
 
   static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
                                    bool topDown = true);
@@ -55,6 +57,7 @@ class Texture2D : public Ref {
 
  private:
   void upload(const uint8_t* pixels);
+  size_t storageBytes() const;
   void learnVisibleTexels(const uint8_t* pixels);
   void setFilter(int filter);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/actions/action.h"
@@ -100,8 +101,9 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->onExit();
   }
   if (cleanup) child->cleanup();
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it != children_.end()) children_.erase(it);
+  // Searched from the back, so taking every child away, last first, stays linear.
+  auto it = std::find(children_.rbegin(), children_.rend(), child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
   child->parent_ = nullptr;
   child->release();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "action_recorder.h"
+#include "engine/actions/action_manager.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/node.h"
 #include "test_support.h"
@@ -156,6 +157,41 @@ TEST_F(ActionLifecycleTest, RemoveSelfWithoutCleanupKeepsTheNodeAlive) {
   step(6);
   EXPECT_EQ(kept->getParent(), nullptr);
   EXPECT_FALSE(kept->isRunning());
+}
+
+// Emptied entries are dropped lazily; what runs and what is counted must not show it.
+TEST_F(ActionLifecycleTest, RemovingSomeOfManyActionsKeepsTheRestRunning) {
+  ActionManager& manager = *director().getActionManager();
+  std::vector<Node*> nodes;
+  std::vector<Action*> moves;
+  for (int i = 0; i < 6; ++i) {
+    nodes.push_back(Node::create());
+    scene_->addChild(nodes.back());
+    moves.push_back(nodes.back()->runAction(MoveBy::create(1, {60, 0})));
+  }
+  const size_t before = manager.totalActionCount();
+  nodes[0]->stopAction(moves[0]);
+  nodes[1]->stopAllActions();
+  EXPECT_EQ(manager.totalActionCount(), before - 2);
+  step(30);
+  for (int i = 2; i < 6; ++i) {
+    nodes[i]->stopAction(moves[i]);
+    EXPECT_NEAR(nodes[i]->getPosition().x, 30, 1);
+  }
+  EXPECT_EQ(nodes[0]->getPosition().x, 0);
+  EXPECT_EQ(manager.totalActionCount(), before - 6);
+}
+
+TEST_F(ActionLifecycleTest, APausedNodeWhoseActionsEndedTakesANewOneAsANewNodeWould) {
+  node_->runAction(DelayTime::create(kFrame));
+  director().getActionManager()->pauseTarget(node_);
+  director().getActionManager()->resumeTarget(node_);
+  step(2);
+  EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+  director().getActionManager()->pauseTarget(node_);
+  node_->runAction(MoveBy::create(1, {60, 0}));
+  step(30);
+  EXPECT_NEAR(node_->getPosition().x, 30, 1);
 }
 
 TEST_F(ActionLifecycleTest, CallbacksReceiveTheirNodeAndData) {

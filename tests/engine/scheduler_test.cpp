@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -104,6 +105,42 @@ TEST_F(SchedulerTest, UnscheduleByKeyAndAll) {
   node_->unscheduleAllCallbacks();
   step();
   EXPECT_EQ(b, 2);
+}
+
+// Entries are dropped lazily: one of many unscheduled, then most of them.
+TEST_F(SchedulerTest, UnschedulingSomeOfManyKeepsTheRestFiringInOrder) {
+  constexpr int kNodes = 10;
+  std::vector<Node*> nodes;
+  std::vector<int> fired;
+  for (int i = 0; i < kNodes; ++i) {
+    nodes.push_back(Node::create());
+    scene_->addChild(nodes.back());
+    nodes.back()->schedule([&fired, i](float) { fired.push_back(i); }, "tick");
+  }
+  Scheduler& scheduler = *director().getScheduler();
+  const size_t before = scheduler.timerCount();
+  nodes[3]->unschedule("tick");
+  EXPECT_EQ(scheduler.timerCount(), before - 1);
+  step();
+  EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
+  for (int i : {0, 1, 2, 4, 5, 6, 8}) nodes[i]->unschedule("tick");
+  nodes[3]->schedule([&fired](float) { fired.push_back(3); }, "tick");
+  fired.clear();
+  step();
+  EXPECT_EQ(fired, (std::vector<int>{7, 9, 3}));
+  EXPECT_EQ(scheduler.timerCount(), before - kNodes + 3);
+  EXPECT_TRUE(nodes[3]->isScheduled("tick"));
+  EXPECT_FALSE(nodes[4]->isScheduled("tick"));
+}
+
+TEST_F(SchedulerTest, AnUnscheduledCallbackLetsGoOfWhatItHolds) {
+  for (int i = 0; i < 5; ++i) node_->schedule([](float) {}, "other" + std::to_string(i));
+  RefPtr<Node> held = Node::create();
+  const uint32_t alone = held->referenceCount();
+  node_->schedule([held](float) {}, "holds");
+  EXPECT_GT(held->referenceCount(), alone);
+  node_->unschedule("holds");
+  EXPECT_EQ(held->referenceCount(), alone);
 }
 
 TEST_F(SchedulerTest, CallbackMayUnscheduleItselfAndRearmItself) {

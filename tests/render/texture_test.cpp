@@ -109,6 +109,20 @@ TEST_F(TextureTest, CacheSharesByNameAndPurgesKeepLiveTextures) {
   EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
 }
 
+TEST_F(TextureTest, LiveBytesCountTheStorageOfTexturesAliveInGL) {
+  const size_t before = Texture2D::liveBytes();
+  const std::vector<uint8_t> pixels(8 * 4 * 4, 255);
+  RefPtr<Texture2D> picture = Texture2D::createWithRGBA(pixels.data(), 8, 4, true);
+  RefPtr<Texture2D> target = Texture2D::createRenderTarget(16, 2);
+  EXPECT_EQ(Texture2D::liveBytes(), before + 8 * 4 * 4 + 16 * 2 * 4);
+  picture = nullptr;
+  AutoreleasePool::instance().drain();
+  EXPECT_EQ(Texture2D::liveBytes(), before + 16 * 2 * 4);
+  target = nullptr;
+  AutoreleasePool::instance().drain();
+  EXPECT_EQ(Texture2D::liveBytes(), before);
+}
+
 TEST_F(TextureTest, MissingImagesBecomeTablePlaceholdersLoggedOnce) {
   struct Case {
     const char* name;
