@@ -18,8 +18,8 @@ PlayScript hairSpaScript();         // level 4
 PlayScript cleanupScript();         // level 5
 PlayScript earPiercingScript();     // level 6
 PlayScript nosePiercingScript();    // level 7
-PlayScript backTattooScript();      // level 8
-PlayScript neckTattooScript();      // level 9
+PlayScript neckTattooScript();      // level 8
+PlayScript backTattooScript();      // level 9
 PlayScript hairstyleScript();       // level 10
 PlayScript hairDecorationScript();  // level 11
 PlayScript dressUpScript();         // level 12
