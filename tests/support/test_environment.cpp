@@ -5,37 +5,8 @@
 #include <string>
 
 #include "engine/platform/engine_config.h"
+#include "sanitizer_options.h"
 #include "shell/engine_identity.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TESTS_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESTS_LEAK_CHECKED 1
-#endif
-#endif
-
-#ifdef TESTS_LEAK_CHECKED
-// The leak checker reads its options before any test code runs; the
-// suppressions live in one file, which the sanitizer preset names as well.
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" BRINDLEMOOR_LSAN_SUPPRESSIONS;
-}
-
-// The sanitizer runtime's own record of thread-local blocks made at run time
-// guesses their extent from the 16 bytes in front of a block that starts 16
-// bytes into a page, a header old glibcs wrote there. Today's glibc allocates
-// such blocks with malloc, so it reads the allocator's chunk header instead,
-// and the leak check at exit dies scanning a range of about 100 GB. The GL
-// driver's shader compiler has such a block on the main thread, so any test
-// that draws can hit it, depending on how many small blocks came first.
-// Without the record the blocks are still heap blocks the checker reaches
-// through the thread's block table (tests/sanitizer proves both).
-#define TESTS_ASAN_OPTIONS "intercept_tls_get_addr=0"
-extern "C" const char* __asan_default_options() {
-  return TESTS_ASAN_OPTIONS;
-}
-#endif
 
 namespace {
 
@@ -49,13 +20,13 @@ const bool kEnvironmentSet = [] {
   setenv("BRINDLEMOOR_ASSETS", BRINDLEMOOR_TEST_ASSETS, 0);
   // Programs the tests start (the launcher) check leaks with the same file.
   setenv("LSAN_OPTIONS", "suppressions=" BRINDLEMOOR_LSAN_SUPPRESSIONS, 0);
-#ifdef TESTS_LEAK_CHECKED
+#ifdef BRINDLEMOOR_LEAK_CHECKED
   // ... and the same runtime options, beside any the environment gives.
   const char* given = std::getenv("ASAN_OPTIONS");
   if (!given || !*given) {
-    setenv("ASAN_OPTIONS", TESTS_ASAN_OPTIONS, 1);
+    setenv("ASAN_OPTIONS", BRINDLEMOOR_ASAN_OPTIONS, 1);
   } else if (!std::strstr(given, "intercept_tls_get_addr")) {
-    setenv("ASAN_OPTIONS", (std::string(given) + ":" TESTS_ASAN_OPTIONS).c_str(), 1);
+    setenv("ASAN_OPTIONS", (std::string(given) + ":" BRINDLEMOOR_ASAN_OPTIONS).c_str(), 1);
   }
 #endif
   // The engine runs for the game, as the module and the launcher set it up.
