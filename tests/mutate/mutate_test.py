@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """scripts/mutate against a fixture with known mutants and a fake test run."""
+import importlib.machinery
+import importlib.util
 import shutil
 import subprocess
 import sys
@@ -79,6 +81,22 @@ class MutateTool(unittest.TestCase):
         run = self.mutate("--list", "fixture")
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("each line is path | anchor | change | why", run.stderr)
+
+
+class FailedTests(unittest.TestCase):
+    """How the tool reads a googletest run: two shards, the first killed mid-test
+    when the second failed."""
+
+    def test_a_parameterised_failure_is_named_before_a_killed_shards_test(self):
+        loader = importlib.machinery.SourceFileLoader("mutate_tool", str(TOOL))
+        spec = importlib.util.spec_from_loader("mutate_tool", loader)
+        tool = importlib.util.module_from_spec(spec)
+        loader.exec_module(tool)
+        output = ("[ RUN      ] Routes.Leave\n"
+                  "[ RUN      ] Bodies/Steps.Peel/Neck\n"
+                  "[  FAILED  ] Bodies/Steps.Peel/Neck, where GetParam() = 0x55d0 (11 ms)\n"
+                  "[  FAILED  ] Bodies/Steps.Peel/Neck, where GetParam() = 0x55d0\n")
+        self.assertEqual(tool.failed_tests(output)[0], "Bodies/Steps.Peel/Neck")
 
 
 if __name__ == "__main__":
