@@ -83,20 +83,26 @@ class MutateTool(unittest.TestCase):
         self.assertIn("each line is path | anchor | change | why", run.stderr)
 
 
-class FailedTests(unittest.TestCase):
-    """How the tool reads a googletest run: two shards, the first killed mid-test
-    when the second failed."""
+def load_tool():
+    loader = importlib.machinery.SourceFileLoader("mutate_tool", str(TOOL))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("mutate_tool", loader))
+    loader.exec_module(module)
+    return module
 
-    def test_a_parameterised_failure_is_named_before_a_killed_shards_test(self):
-        loader = importlib.machinery.SourceFileLoader("mutate_tool", str(TOOL))
-        spec = importlib.util.spec_from_loader("mutate_tool", loader)
-        tool = importlib.util.module_from_spec(spec)
-        loader.exec_module(tool)
-        output = ("[ RUN      ] Routes.Leave\n"
-                  "[ RUN      ] Bodies/Steps.Peel/Neck\n"
-                  "[  FAILED  ] Bodies/Steps.Peel/Neck, where GetParam() = 0x55d0 (11 ms)\n"
-                  "[  FAILED  ] Bodies/Steps.Peel/Neck, where GetParam() = 0x55d0\n")
-        self.assertEqual(tool.failed_tests(output)[0], "Bodies/Steps.Peel/Neck")
+
+class CatcherNames(unittest.TestCase):
+    """The test named as a mutant's catcher is one that failed, not one that
+    was running in a shard ended because another shard had failed."""
+
+    def test_a_failed_parameterised_test_is_named_before_a_stopped_shards(self):
+        stopped_shard = "[ RUN      ] Suite.Passing\n[       OK ] Suite.Passing (3 ms)\n[ RUN      ] Suite.Stopped\n"
+        failed_shard = ("[ RUN      ] Cases/Table.Row/edge\n"
+                        "[  FAILED  ] Cases/Table.Row/edge, where GetParam() = 4-byte object <0B-00 (x)> (75 ms)\n")
+        self.assertEqual(load_tool().failed_tests(stopped_shard + failed_shard),
+                         ["Cases/Table.Row/edge", "Suite.Stopped"])
+
+    def test_a_test_that_never_ended_is_named_when_none_failed(self):
+        self.assertEqual(load_tool().failed_tests("[ RUN      ] Suite.Crashes\n"), ["Suite.Crashes"])
 
 
 if __name__ == "__main__":
