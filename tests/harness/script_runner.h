@@ -19,6 +19,11 @@ Harness::Options harnessFor(const PlayScript& script);
 // One step, or one stage's steps, as written.
 void playStep(Harness& harness, const PlayScript& script, const Step& step);
 void playStage(Harness& harness, const PlayScript& script, const std::string& stageName);
+// A stage played again as a disturbed run repeats it: straight, after the
+// stages before it whose work it builds on when that work was undone (see
+// Stage::ready). Each stage played is named in `log`.
+void playStageAgain(Harness& harness, const PlayScript& script, const std::string& stageName,
+                    std::vector<std::string>& log);
 
 // What a run came to. `log` lists the stray inputs, repeats and re-entries in
 // the order they came, for the message of a failure.
@@ -43,7 +48,8 @@ enum class Disturbance {
 
 // The stages with zero to two disturbances each, at steps and of kinds the
 // seed picks. A stage whose check then fails is played again, straight, after
-// a settling pause (three times at most); a level left for good (a back key)
+// a settling pause (three times at most), together with the stages before it
+// that a disturbance undid (Stage::ready); a level left for good (a back key)
 // is entered again from where the player lands, from the first stage on
 // (twice at most). The level must still reach its end.
 ScriptRun playDisturbed(Harness& harness, const PlayScript& script, uint32_t seed);
