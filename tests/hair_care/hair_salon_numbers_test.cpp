@@ -21,8 +21,10 @@ using engine::AudioCall;
 
 // A timed thing: `start` sets its clock going and returns with it `started`
 // frames on (a tap's press frame and its release frame when the press
-// started it); `over` is asked two frames before and after the level's
-// number of seconds, after `probeFrames` of its own (a button's press).
+// started it; none for set-up's clocks, which start once the first frame has
+// put the scene on); `over` is asked two frames before and after the
+// level's number of seconds, after `probeFrames` of its own (a button's
+// press).
 struct SalonEdge {
   const char* what;
   float seconds;
@@ -118,18 +120,18 @@ class SalonTimedEdge : public SalonTest,
 };
 
 const SalonEdge kSalonEdges[] = {
-    {"touch is off for 3.19 s after set-up", 3.19f, [](SalonTimedEdge&) {}, 1,
+    {"touch is off for 3.19 s after set-up", 3.19f, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.salon().isTouchOn(); }, 0},
-    {"the opening voice comes 1 s after set-up", 1, [](SalonTimedEdge&) {}, 1,
+    {"the opening voice comes 1 s after set-up", 1, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.h().played("HS_TIME TO TAKE UP THE HAIR TREATMENT.mp3"); },
      0},
-    {"the tools' entry sound comes 2 s after set-up", 2, [](SalonTimedEdge&) {}, 1,
+    {"the tools' entry sound comes 2 s after set-up", 2, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.h().played("tool entry.mp3"); }, 0},
-    {"the mist shows its second frame 0.3 s after set-up", 0.3f, [](SalonTimedEdge&) {}, 1,
+    {"the mist shows its second frame 0.3 s after set-up", 0.3f, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.picturedAs(t.salon().mist(), "HS_Use_Tool_4_2.png"); }, 0},
-    {"the air shows its second frame 0.3 s after set-up", 0.3f, [](SalonTimedEdge&) {}, 1,
+    {"the air shows its second frame 0.3 s after set-up", 0.3f, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.picturedAs(t.salon().air(), "HS_Use_Tool_6_2.png"); }, 0},
-    {"the tools' entry sound is cut 1 s after it starts", 3, [](SalonTimedEdge&) {}, 1,
+    {"the tools' entry sound is cut 1 s after it starts", 3, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.stopped("tool entry.mp3"); }, 0},
     {"a returned tool's icon shows again 0.2 s after its release", 0.2f,
      [](SalonTimedEdge& t) {
@@ -225,16 +227,16 @@ const SalonEdge kSalonEdges[] = {
        t.blowUntilDry();
      },
      1, [](SalonTimedEdge& t) { return t.h().played(ParticleSetup::kToolSound); }, 0},
-    {"drop 1 is at its lowest 1 s after set-up", 1, [](SalonTimedEdge&) {}, 1,
+    {"drop 1 is at its lowest 1 s after set-up", 1, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.salon().drop(0)->getPositionY() == kWaterPoints[0].y - 30; },
      0},
-    {"drop 1 has faded out 1 s and 0.1 s after set-up", 1.1f, [](SalonTimedEdge&) {}, 1,
+    {"drop 1 has faded out 1 s and 0.1 s after set-up", 1.1f, [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.salon().drop(0)->getOpacity() == 0; }, 0},
     {"drop 1 is back on its point after a 0.05 s wait, 1.15 s after set-up", 1.15f,
-     [](SalonTimedEdge&) {}, 1,
+     [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.salon().drop(0)->getPosition() == kWaterPoints[0]; }, 0},
     {"drop 2 is back on its point after a 0.2 s wait and a 0.2 s climb, 1.5 s after set-up", 1.5f,
-     [](SalonTimedEdge&) {}, 1,
+     [](SalonTimedEdge&) {}, 0,
      [](SalonTimedEdge& t) { return t.salon().drop(1)->getPosition() == kWaterPoints[1]; }, 0},
     {"a page arrow's press (three 0.2 s scales) ends 0.6 s after its tap", 0.6f,
      [](SalonTimedEdge& t) {

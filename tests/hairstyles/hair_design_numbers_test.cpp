@@ -17,8 +17,9 @@ namespace hairstyle_test {
 namespace {
 
 // A timed thing: `start` sets its clock going and returns with it `started`
-// frames on; `over` is asked two frames before and after the level's number
-// of seconds.
+// frames on (none for set-up's clocks, which start once the first frame has
+// put the scene on); `over` is asked two frames before and after the level's
+// number of seconds.
 struct DesignEdge {
   const char* what;
   float seconds;
@@ -70,9 +71,9 @@ class DesignTimedEdge : public HairstyleTest,
 };
 
 const DesignEdge kDesignEdges[] = {
-    {"input is locked for 1 s after set-up", 1, [](DesignTimedEdge& t) { t.enter(1); }, 1,
+    {"input is locked for 1 s after set-up", 1, [](DesignTimedEdge& t) { t.enter(1); }, 0,
      [](DesignTimedEdge& t) { return t.design()->background()->getNumberOfRunningActions() == 0; }},
-    {"the opening voice comes 1 s after set-up", 1, [](DesignTimedEdge& t) { t.enter(1); }, 1,
+    {"the opening voice comes 1 s after set-up", 1, [](DesignTimedEdge& t) { t.enter(1); }, 0,
      [](DesignTimedEdge& t) {
        return t.h.played("A good hair style can change complete look.mp3");
      }},
@@ -123,10 +124,10 @@ const DesignEdge kDesignEdges[] = {
      },
      0, [](DesignTimedEdge&) { return WD_Obj10_1 != nullptr; }},
     {"the picker's opening voice comes 1 s after set-up", 1,
-     [](DesignTimedEdge& t) { t.start(HairSelection::createScene()); }, 1,
+     [](DesignTimedEdge& t) { t.start(HairSelection::createScene()); }, 0,
      [](DesignTimedEdge& t) { return t.h.played("Choose a nice hair style.mp3"); }},
     {"the picker's reminder comes 15 s after set-up", 15,
-     [](DesignTimedEdge& t) { t.start(HairSelection::createScene()); }, 1,
+     [](DesignTimedEdge& t) { t.start(HairSelection::createScene()); }, 0,
      [](DesignTimedEdge& t) {
        return t.h.played("hey come back where are you_.mp3") ||
               t.h.played("hey where are you_.mp3");
