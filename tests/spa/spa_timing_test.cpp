@@ -158,6 +158,14 @@ const SpaEdge kSpaEdges[] = {
        t.move(Vec2{375, 600} - kShowerProbeOffset);
      },
      [](SpaTimedEdge& t) { return t.spa->icon(kFirstCucumber)->getScale() == 1; }},
+    {"the washed cucumbers fall for 0.5 s", 0.5f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.move(Vec2{375, 600} - kShowerProbeOffset);
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getNumberOfRunningActions() == 0; }},
     {"a plucked hair jumps for 0.5 s and falls for 1 s", 1.5f,
      [](SpaTimedEdge& t) {
        t.goToPage(5);
@@ -335,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShowerEdge{"at y 850, right of x 500", {501, 850}, true, true},
                       ShowerEdge{"at x 500 itself", {500, 900}, true, false},
                       ShowerEdge{"let go at y 400 itself", {300, 400}, false, false},
-                      ShowerEdge{"let go above y 400", {300, 410}, false, true}));
+                      ShowerEdge{"let go above y 400", {300, 410}, false, true},
+                      ShowerEdge{"let go at y 401", {300, 401}, false, true}));
 
 }  // namespace
 }  // namespace spa_test

@@ -204,6 +204,29 @@ TEST_F(SpaTest, ATowelOnlyFinishesOnceEveryDropWasShownAndWiped) {
   EXPECT_TRUE(h.played("towel RUB.mp3"));
 }
 
+// The towel wipes a 35-point square 50 above the finger: a drop half a point
+// past its right edge stays, one half a point inside is wiped.
+class SpaWipeEdge : public SpaTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SpaWipeEdge, TheTowelWipesOnlyWhatItsSquareMeets) {
+  const float overlap = GetParam();
+  unlock();
+  pressIcon(kFirstShower);
+  move({600, 720});
+  release();
+  h.runFor(0.6f);
+  pressIcon(kFirstTowel);
+  // The drops drip straight down, so the left edge of a box stays put.
+  const engine::Rect drop = spa->drop(0)->getBoundingBox();
+  const Vec2 finger{drop.minX() + overlap - kWipeSide, drop.midY() - kWipeOffset.y - kWipeSide / 2};
+  move(finger);
+  ASSERT_NEAR(st().touchPoint.x, finger.x, 0.1f);
+  EXPECT_EQ(spa->drop(0)->getTag(), overlap > 0 ? kDropWiped : kDropShowing);
+  release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SpaWipeEdge, ::testing::Values(-0.5f, 0.5f));
+
 TEST_F(SpaTest, SteamComesOnThe81stMoveOverTheFaceCountedAcrossPicks) {
   unlock();
   goToPage(3);
