@@ -117,6 +117,14 @@ class SpaTimedEdge : public SpaTest,
   using SpaTest::tap;
 };
 
+// Both cucumbers laid, then one shower move over them washes them off.
+void washLaidCucumbers(SpaTimedEdge& t) {
+  t.goToPage(4);
+  t.layCucumbers();
+  t.pressIcon(kCucumberShower);
+  t.move(Vec2{375, 600} - kShowerProbeOffset);
+}
+
 const SpaEdge kSpaEdges[] = {
     {"a tool glides home 0.5 s after its release", 0.5f,
      [](SpaTimedEdge& t) {
@@ -150,21 +158,9 @@ const SpaEdge kSpaEdges[] = {
        t.move(kCucumberOnLeftEye);
      },
      [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getPosition() == kLeftEye.rest; }},
-    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f,
-     [](SpaTimedEdge& t) {
-       t.goToPage(4);
-       t.layCucumbers();
-       t.pressIcon(kCucumberShower);
-       t.move(Vec2{375, 600} - kShowerProbeOffset);
-     },
+    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f, &washLaidCucumbers,
      [](SpaTimedEdge& t) { return t.spa->icon(kFirstCucumber)->getScale() == 1; }},
-    {"the washed cucumbers fall for 0.5 s", 0.5f,
-     [](SpaTimedEdge& t) {
-       t.goToPage(4);
-       t.layCucumbers();
-       t.pressIcon(kCucumberShower);
-       t.move(Vec2{375, 600} - kShowerProbeOffset);
-     },
+    {"the washed cucumbers fall for 0.5 s", 0.5f, &washLaidCucumbers,
      [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getNumberOfRunningActions() == 0; }},
     {"a plucked hair jumps for 0.5 s and falls for 1 s", 1.5f,
      [](SpaTimedEdge& t) {
