@@ -1,10 +1,12 @@
 // Costs that must grow no faster than their work: particles in one system,
 // sprites in one scene, skeleton bones read and posed, touch listeners a touch
-// passes, and scheduled callbacks with running actions. Each is printed per
+// passes, nodes with listeners torn down, and scheduled callbacks with running
+// actions. Each is printed per
 // unit at growing amounts of work; the figure at the most work may be at most
 // 1.5 times that at the least.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -138,10 +140,9 @@ double skeletonReadAndPose(int count) {
   return seconds;
 }
 
-// One touch (down, a move, up) passing `count` listeners, each on a node of
-// its own; every listener takes the touch and lets it go on.
-double touchCost(int count) {
-  engine::Scene* scene = startScene();
+// `count` nodes in `scene`, each with a touch listener of its own that takes
+// every touch and follows it.
+void addListeningNodes(engine::Scene* scene, int count) {
   engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
   for (int i = 0; i < count; ++i) {
     auto* node = engine::Node::create();
@@ -152,10 +153,18 @@ double touchCost(int count) {
     listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
     dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
   }
+}
+
+// One touch (down, a move, up) passing `count` listeners, each on a node of
+// its own; every listener takes the touch and lets it go on.
+double touchCost(int count) {
+  addListeningNodes(startScene(), count);
+  engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
   frame();
-  constexpr int kTouches = 50;
+  // Enough touches that the fewest listeners still take a time well above the clock's noise.
+  const int touchCount = std::max(50, 20000 / std::max(count, 1));
   const double seconds = bench::timeOnce([&] {
-                           for (int i = 0; i < kTouches; ++i) {
+                           for (int i = 0; i < touchCount; ++i) {
                              engine::Touch touch(1, {384, 512});
                              const std::vector<engine::Touch*> touches{&touch};
                              dispatcher->dispatchTouches(engine::TouchPhase::Began, touches);
@@ -164,7 +173,20 @@ double touchCost(int count) {
                              dispatcher->dispatchTouches(engine::TouchPhase::Ended, touches);
                            }
                          }).cpu /
-                         kTouches;
+                         touchCount;
+  engine::Director::resetInstance();
+  engine::AutoreleasePool::instance().drain();
+  return seconds;
+}
+
+// `count` nodes in a scene, each heard by a touch listener of its own, taken
+// out of the scene and destroyed at once, as a scene's children go when it ends.
+double listenerTeardown(int count) {
+  engine::Scene* scene = startScene();
+  addListeningNodes(scene, count);
+  // Only the scene holds the nodes, so taking them out destroys them.
+  engine::AutoreleasePool::instance().drain();
+  const double seconds = bench::timeOnce([&] { scene->removeAllChildren(); }).cpu;
   engine::Director::resetInstance();
   engine::AutoreleasePool::instance().drain();
   return seconds;
@@ -209,6 +231,7 @@ std::vector<bench::GrowthCurve> curves() {
       {"sprites", "sprite", {100, 1000, 10000, 20000}, spriteFrames},
       {"skeleton_bones", "bone", {10, 100, 1000, 10000}, skeletonReadAndPose},
       {"touch_listeners", "listener", {10, 100, 1000, 5000}, touchThroughListeners},
+      {"listener_teardown", "node", {100, 1000, 10000}, listenerTeardown},
       {"callbacks_and_actions", "node", {100, 1000, 10000, 20000}, callbacksAndActions},
   };
 }

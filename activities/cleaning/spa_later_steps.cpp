@@ -116,7 +116,7 @@ void SpaView::Remove_Cucumber() {
     cucumber->setTag(anyPlaced ? kCucumberWashed : kCucumberFree);
     cucumber->runAction(
         engine::MoveTo::create(kCucumberFallSeconds, {cucumber->getPositionX(), kCucumberGoneY}));
-    reorderChild(cucumber, 28);
+    reorderChild(cucumber, kZCucumber);
   }
   // Every move in the zone pushes the return back.
   state_.cucumberHold = state_.holds;
@@ -136,14 +136,7 @@ void SpaView::CucumberDelay() {
   }
   // The hand that washed is freed; a tool picked since is the player's.
   if (state_.holds != state_.cucumberHold) return;
-  Sprite* shower = tool(kCucumberShower);
-  Sprite* home = icon(kCucumberShower);
-  shower->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kReturnSeconds, home->getPosition()), engine::Place::create(kParking),
-      engine::CallFunc::create([shower] { shower->setScale(0); })));
-  home->runAction(
-      engine::Sequence::create(engine::DelayTime::create(kReturnSeconds),
-                               engine::CallFunc::create([home] { home->setScale(1); })));
+  glideHome(kCucumberShower);
   parkHelpers();
   audio().stopEffect(state_.effectId);
   state_.currentTool = 0;

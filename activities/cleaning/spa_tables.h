@@ -39,7 +39,8 @@ inline constexpr std::array<Placed, kHeroinePartCount> kHeroineParts{{
 }};
 inline constexpr int kOpenEyes = 6;
 inline constexpr int kShutEyes = 8;
-inline constexpr Placed kEyelidCopy{{384, 687}, 20};
+// A second copy of the eyelids, on the scene layer, over the part itself.
+inline constexpr Placed kEyelidCopy = kHeroineParts[kShutEyes - 1];
 
 inline constexpr int kDirtCount = 3;
 inline constexpr const char* kDirtFile = "SV_Dirt%d.png";
@@ -236,6 +237,7 @@ struct ToolSpec {
   float rotation;
 };
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr int kZCucumber = 28;  // back to it as the wash lets them fall
 inline constexpr std::array<ToolSpec, 14> kTools{{
     {kFirstBrush, "SV_MTool10.png", 30, {0.5f, 0}, -25},
     {kFirstTowel, "SV_MTool2.png", 30, kCentre, 0},
@@ -247,8 +249,8 @@ inline constexpr std::array<ToolSpec, 14> kTools{{
     {kCucumberShower, "SV_MTool3.png", 30, kCentre, 0},
     {kSecondBrush, "SV_MTool4.png", 30, {1, 0}, 0},
     {kSteamer, "SV_MTool7.png", 30, {0.5f, 0.2f}, 0},
-    {kFirstCucumber, "SV_MTool13.png", 28, kCentre, 0},
-    {kSecondCucumber, "SV_MTool13.png", 28, kCentre, 0},
+    {kFirstCucumber, "SV_MTool13.png", kZCucumber, kCentre, 0},
+    {kSecondCucumber, "SV_MTool13.png", kZCucumber, kCentre, 0},
     {kTweezers, "SV_tweezers_u12.png", 28, kCentre, 0},
     {kPimpleTool, "SV_MTool8.png", 30, kCentre, 0},
 }};

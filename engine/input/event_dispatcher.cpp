@@ -7,7 +7,6 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-namespace {}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   auto* listener = new EventListenerTouchOneByOne();
@@ -41,7 +40,9 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   if (!listener || !node || listener->registered_) return;
   listener->node_ = node;
   listener->registered_ = true;
+  listener->slot_ = listeners_.size();
   listeners_.emplace_back(listener);
+  byNode_[node].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -49,37 +50,73 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
   listener->node_ = nullptr;
   listener->fixedPriority_ = priority;
   listener->registered_ = true;
+  listener->slot_ = listeners_.size();
   listeners_.emplace_back(listener);
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) {
-  if (!listener) return;
+RefPtr<EventListener> EventDispatcher::unregister(EventListener* listener) {
   listener->registered_ = false;
-  std::erase_if(listeners_, [listener](const auto& l) { return l.get() == listener; });
+  if (listener->node_) {
+    if (auto it = byNode_.find(listener->node_); it != byNode_.end()) {
+      std::erase(it->second, listener);
+      if (it->second.empty()) byNode_.erase(it);
+    }
+  }
+  ++emptySlots_;
+  return std::move(listeners_[listener->slot_]);
+}
+
+void EventDispatcher::compactIfSparse() {
+  constexpr size_t kFewestWorthClosing = 16;
+  if (emptySlots_ < kFewestWorthClosing || emptySlots_ * 2 < listeners_.size()) return;
+  std::erase_if(listeners_, [](const auto& listener) { return !listener; });
+  for (size_t slot = 0; slot < listeners_.size(); ++slot) listeners_[slot]->slot_ = slot;
+  emptySlots_ = 0;
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  // A listener registered with another dispatcher is not this one's to remove.
+  if (!listener || !listener->registered_ || listener->slot_ >= listeners_.size() ||
+      listeners_[listener->slot_].get() != listener)
+    return;
+  // Freed on return, once the dispatcher is whole again: its handlers'
+  // captures may remove more listeners as they go.
+  const RefPtr<EventListener> removed = unregister(listener);
+  compactIfSparse();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
-  for (auto& listener : listeners_)
-    if (listener->node_ == node) listener->registered_ = false;
-  std::erase_if(listeners_, [](const auto& l) { return !l->registered_; });
+  auto it = byNode_.find(node);
+  if (it == byNode_.end()) return;
+  const std::vector<EventListener*> doomed = std::move(it->second);
+  byNode_.erase(it);
+  std::vector<RefPtr<EventListener>> removed;
+  removed.reserve(doomed.size());
+  for (EventListener* listener : doomed) removed.push_back(unregister(listener));
+  compactIfSparse();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (auto& listener : listeners_) listener->registered_ = false;
+  for (auto& listener : listeners_)
+    if (listener) listener->registered_ = false;
+  const std::vector<RefPtr<EventListener>> removed = std::move(listeners_);
   listeners_.clear();
+  byNode_.clear();
+  emptySlots_ = 0;
 }
 
 size_t EventDispatcher::listenerCount() const {
-  return listeners_.size();
+  return listeners_.size() - emptySlots_;
 }
 
 std::vector<Node*> EventDispatcher::touchTargets() const {
   std::vector<Node*> targets;
   if (!scene_) return targets;
   for (Node* node : DrawOrder::list(*scene_)) {
-    const bool hears = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& listener) {
-      return listener->node_ == node && listener->kind() != EventListener::Kind::Keyboard &&
-             isListening(listener.get());
+    auto it = byNode_.find(node);
+    if (it == byNode_.end()) continue;
+    const bool hears = std::any_of(it->second.begin(), it->second.end(), [&](const auto* listener) {
+      return listener->kind() != EventListener::Kind::Keyboard && isListening(listener);
     });
     if (hears) targets.push_back(node);
   }
@@ -104,7 +141,7 @@ EventDispatcher::Listeners EventDispatcher::orderedListeners(EventListener::Kind
   // Scene-graph listeners beside their node's place in draw order, looked up once each.
   std::vector<std::pair<size_t, EventListener*>> graph;
   for (const auto& listener : listeners_) {
-    if (listener->kind() != kind) continue;
+    if (!listener || listener->kind() != kind) continue;
     if (listener->node_) {
       if (auto rank = drawOrder.find(listener->node_); rank != drawOrder.end())
         graph.emplace_back(rank->second, listener.get());
@@ -147,7 +184,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
 
 void EventDispatcher::retireClaims(const std::vector<Touch*>& touches) {
   for (auto& base : listeners_) {
-    if (base->kind() != EventListener::Kind::TouchOneByOne) continue;
+    if (!base || base->kind() != EventListener::Kind::TouchOneByOne) continue;
     auto* listener = static_cast<EventListenerTouchOneByOne*>(base.get());
     for (const Touch* touch : touches) std::erase(listener->claimed_, touch->getId());
   }

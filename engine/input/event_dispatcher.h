@@ -60,12 +60,22 @@ class EventDispatcher {
   DrawRanks drawRanks() const;
   Listeners orderedListeners(EventListener::Kind kind, const DrawRanks& drawOrder) const;
   bool isListening(const EventListener* listener) const;
+  // Takes `listener` out of the index and its slot, and hands back the
+  // dispatcher's reference, so the caller decides when it may be freed.
+  RefPtr<EventListener> unregister(EventListener* listener);
+  // Closes up the empty slots once they are as many as the listeners.
+  void compactIfSparse();
   void retireClaims(const std::vector<Touch*>& touches);
   void dispatchOneByOne(TouchPhase phase, std::vector<Touch*>& touches, const Listeners& listeners);
   void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
                          const Listeners& listeners);
 
+  // In the order added; a removed listener leaves an empty slot until the
+  // next compaction, so removing one costs no scan.
   std::vector<RefPtr<EventListener>> listeners_;
+  size_t emptySlots_ = 0;
+  // The scene-graph listeners of each node, in the order added.
+  std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
   Node* scene_ = nullptr;
   bool enabled_ = true;
   uint64_t touchesTaken_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,8 @@ class EventListener : public Ref {
   bool registered_ = false;
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
+  // Where the dispatcher holds it while registered.
+  size_t slot_ = 0;
 };
 
 // Began decides: true claims the touch, and only a claimed touch is followed

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/world.h"
 #include "test_support.h"
@@ -253,6 +254,59 @@ TEST_F(EventDispatcherTest, ListenersChangedByAHandlerTakeEffectFromTheNextTouch
   tap();
   tap();
   EXPECT_EQ(log_, (std::vector<std::string>{"first.began", "first.began", "added.began"}));
+}
+
+// Enough removals to close up the dispatcher's empty slots: the listeners
+// left hear in the order they would have heard without the removals.
+TEST_F(EventDispatcherTest, ManyRemovalsKeepTheRestInTheirOrder) {
+  Node* shared = addNode(scene_, 0);
+  std::vector<EventListenerTouchOneByOne*> listeners;
+  for (int i = 0; i < 60; ++i) {
+    Node* own = addNode(scene_, 1);
+    listen(own, "own" + std::to_string(i), false, false);
+    listeners.push_back(listen(shared, "shared" + std::to_string(i), false, false));
+    if (i % 3 != 0) own->removeFromParent();
+  }
+  // The nodes taken out go, and their listeners with them.
+  AutoreleasePool::instance().drain();
+  const RefPtr<EventListenerTouchOneByOne> again = listeners[1];
+  for (int i = 0; i < 60; ++i)
+    if (i % 4 != 0) dispatcher().removeEventListener(listeners[size_t(i)]);
+  EXPECT_FALSE(again->isRegistered());
+  EXPECT_EQ(dispatcher().listenerCount(), 20u + 15u);
+  // Added again, it hears last among the shared node's listeners.
+  dispatcher().addEventListenerWithSceneGraphPriority(again.get(), shared);
+  tap();
+  std::vector<std::string> expected;
+  for (int i = 57; i >= 0; i -= 3) expected.push_back("own" + std::to_string(i) + ".began");
+  for (int i = 0; i < 60; i += 4) expected.push_back("shared" + std::to_string(i) + ".began");
+  expected.push_back("shared1.began");
+  EXPECT_EQ(log_, expected);
+}
+
+TEST_F(EventDispatcherTest, RemovingAListenerAnotherDispatcherHoldsLeavesItRegistered) {
+  auto* listener = listen(addNode(scene_, 0), "held", false, false);
+  EventDispatcher other;
+  other.removeEventListener(listener);
+  EXPECT_TRUE(listener->isRegistered());
+  tap();
+  EXPECT_EQ(log_, std::vector<std::string>{"held.began"});
+}
+
+// A listener's handler may hold the last reference to another node with
+// listeners: freeing the first frees the second, which takes its own out.
+TEST_F(EventDispatcherTest, AListenerFreedWithItsNodeMayFreeAnotherListenersNode) {
+  Node* owner = addNode(scene_, 0);
+  RefPtr<Node> held = Node::create();
+  listen(held.get(), "held", false, false);
+  auto* holder = listen(owner, "holder", false, false);
+  holder->onTouchMoved = [held](Touch*, Event*) {};
+  held = nullptr;
+  AutoreleasePool::instance().drain();
+  dispatcher().removeEventListenersForTarget(owner);
+  EXPECT_EQ(dispatcher().listenerCount(), 0u);
+  tap();
+  EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(EventDispatcherTest, KeyboardListenerHearsTheBackKeyOnRelease) {

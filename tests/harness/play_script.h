@@ -109,6 +109,12 @@ struct Stage {
   std::string name;  // one of its script's own
   std::vector<Step> steps;
   Check done = nullptr;
+  // Whether the steps can do the stage's work on the level as it is now (a
+  // towel takes drops only once a shower has shown them). A stray input can
+  // undo what a stage builds on, though the earlier stage's check still
+  // holds; a repeat then plays the stage before it first, and so on back to
+  // a stage that is ready or has no such check.
+  Check ready = nullptr;
 };
 
 // The well-done popup is up over the level.

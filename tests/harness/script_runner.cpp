@@ -59,6 +59,18 @@ bool stageDone(const Harness& harness, const Stage& stage) {
   return !stage.done || stage.done(harness);
 }
 
+// Stage `index` again, after the run of stages before it that are not ready
+// for their steps, from the first of them.
+void repeatStage(Harness& harness, const PlayScript& script, size_t index, const Turn& turn,
+                 std::vector<std::string>& log) {
+  size_t from = index;
+  while (from > 0 && script.stages[from].ready && !script.stages[from].ready(harness)) --from;
+  for (size_t i = from; i <= index; ++i) {
+    log.push_back("'" + script.stages[i].name + "' played again");
+    playSteps(harness, script, script.stages[i], turn);
+  }
+}
+
 void liftEveryFinger(Harness& harness) {
   for (int finger = 0; finger < 5; ++finger) harness.release(finger);
 }
@@ -206,8 +218,7 @@ bool playStages(Harness& harness, const PlayScript& script, Disturber& disturber
       liftEveryFinger(harness);
       harness.runFor(kSettleSeconds);
       if (done() || !levelRunning(harness, script)) break;
-      run.log.push_back("'" + stage.name + "' played again");
-      playSteps(harness, script, stage, turn);
+      repeatStage(harness, script, size_t(&stage - script.stages.data()), turn, run.log);
     }
     if (!done()) {
       run.failure = "the stage '" + stage.name + "' is not done";
@@ -356,6 +367,12 @@ void playStage(Harness& harness, const PlayScript& script, const std::string& st
                const Turn& turn) {
   for (const Stage& stage : script.stages)
     if (stage.name == stageName) return playSteps(harness, script, stage, turn);
+}
+
+void playStageAgain(Harness& harness, const PlayScript& script, const std::string& stageName,
+                    std::vector<std::string>& log, const Turn& turn) {
+  for (size_t i = 0; i < script.stages.size(); ++i)
+    if (script.stages[i].name == stageName) return repeatStage(harness, script, i, turn, log);
 }
 
 ScriptRun playStraight(Harness& harness, const PlayScript& script, const Turn& turn) {

@@ -20,6 +20,11 @@ Harness::Options harnessFor(const PlayScript& script);
 void playStep(Harness& harness, const PlayScript& script, const Step& step, const Turn& turn = {});
 void playStage(Harness& harness, const PlayScript& script, const std::string& stageName,
                const Turn& turn = {});
+// A stage played again as a disturbed run repeats it: straight, after the
+// stages before it whose work it builds on when that work was undone (see
+// Stage::ready). Each stage played is named in `log`.
+void playStageAgain(Harness& harness, const PlayScript& script, const std::string& stageName,
+                    std::vector<std::string>& log, const Turn& turn = {});
 
 // What a run came to. `log` lists the stray inputs, repeats and re-entries in
 // the order they came, for the message of a failure; `entries` counts the
@@ -46,7 +51,8 @@ enum class Disturbance {
 
 // The stages with zero to two disturbances each, at steps and of kinds the
 // seed picks. A stage whose check then fails is played again, straight, after
-// a settling pause (three times at most); a level left for good (a back key)
+// a settling pause (three times at most), together with the stages before it
+// that a disturbance undid (Stage::ready); a level left for good (a back key)
 // is entered again from where the player lands, from the first stage on
 // (twice at most). The level must still reach its end.
 ScriptRun playDisturbed(Harness& harness, const PlayScript& script, uint32_t seed);
