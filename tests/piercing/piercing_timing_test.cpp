@@ -210,6 +210,12 @@ TEST_P(PiercingTiming, ToolsWorkOnlyOverTheirTargets) {
   rub(30);
   ASSERT_EQ(st().stepDone[kCotton], 1);
   h.runFor(1);
+  waitForInput();
+  press(iconAt(kGun));
+  moves(kEmptySpot, 5);
+  EXPECT_NE(scene->gun()->getPosition(), cfg().gunRest) << "a gun away from the mark";
+  release();
+  EXPECT_FALSE(st().gunPlaced);
   placeGun();
   swipeGun(script().fireEnd);
   h.runFor(1.6f);
