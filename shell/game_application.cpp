@@ -13,6 +13,7 @@
 #include "shell/engine_identity.h"
 #include "shell/google_analytics.h"
 #include "shell/host_settings.h"
+#include "shell/launch_layout.h"
 #include "shell/launch_settings.h"
 #include "shell/main_thread_handoff.h"
 #include "shell/splash_screen.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr const char* kViewName = "AndroidSampleProject";
 using shell::kDesignSize;
-constexpr int32_t kTallLayoutOffset = 44;
-constexpr float kTallButtonScaleY = 0.9f;
 constexpr float kFrameInterval = 1.0f / 60;
 
 GameApplication* applicationOwner = nullptr;
@@ -73,10 +72,7 @@ bool GameApplication::onLaunch() {
     GoogleAnalytics::setTrackerWithTrackingId(trackingId);
   }
 
-  isIphone5 = true;
-  I5_Width = kTallLayoutOffset;
-  BtnScaleY = kTallButtonScaleY;
-  I5_Height = kTallLayoutOffset;
+  shell::setLaunchLayout();
 
   director->setProjection2D();
   director->setDisplayStats(false);

@@ -18,6 +18,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "tests/support/recording_audio_backend.h"
 
 namespace cleanup_test {
@@ -35,10 +36,7 @@ class CleanupTest : public ::testing::Test {
     harness_.reset();
     // A small frame keeps drawing cheap; the design space is the same.
     harness_ = std::make_unique<play::Harness>(play::Harness::Options{5, render, {192, 256}});
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     installLevelRoutes();
     engine::Director::getInstance()->runWithScene(factory());
     h().step();

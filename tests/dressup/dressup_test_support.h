@@ -20,6 +20,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "shell/scene_change.h"
 #include "toolkit/sprite_with_hue.h"
 
@@ -36,10 +37,7 @@ inline std::string pictureOf(const engine::Sprite* sprite) {
 }
 
 inline void tallLayout() {
-  isIphone5 = true;
-  I5_Width = 44;
-  I5_Height = 44;
-  BtnScaleY = 0.9f;
+  shell::setLaunchLayout();
 }
 
 class OutfitTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "hair_spa_spots.h"
 #include "layer_finger.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "toolkit/hint_animation.h"
 
 namespace hair_spa_test {
@@ -30,10 +31,7 @@ class HairSpaTest : public ::testing::Test, protected play::LayerFinger {
   HairSpaTest() : h(play::Harness::Options{1, false}) {
     resetGameGlobals();
     // The tall layout every launch switches on.
-    isIphone5 = true;
-    I5_Width = 44;
-    I5_Height = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     installLevelRoutes();
     engine::Director::getInstance()->runWithScene(Hair_Spa::createScene());
     h.step();

@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "shell/well_done_popup.h"
 
 namespace salon_test {
@@ -32,10 +33,7 @@ class SalonTest : public ::testing::Test {
     harness_.reset();
     // A small frame keeps drawing cheap; the design space is the same.
     harness_ = std::make_unique<play::Harness>(play::Harness::Options{7, render, {192, 256}});
-    isIphone5 = true;
-    I5_Height = 44;
-    I5_Width = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     installLevelRoutes();
     engine::Director::getInstance()->runWithScene(HairSalon::createScene());
     h().step();

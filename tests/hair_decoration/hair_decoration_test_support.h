@@ -20,6 +20,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 
 namespace hair_decoration_test {
 
@@ -79,10 +80,7 @@ class DecorationTest : public ::testing::Test {
   // The tall layout every launch switches on, and the hairstyle of level 10.
   static void launchGlobals(int design) {
     resetGameGlobals();
-    isIphone5 = true;
-    I5_Width = 44;
-    I5_Height = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     WhichHairStyle = design;
   }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 
 namespace hairstyle_test {
 
@@ -39,10 +40,7 @@ class HairstyleTest : public ::testing::Test {
  public:
   explicit HairstyleTest(bool render = false) : h(play::Harness::Options{1, render}) {
     // The tall layout every launch switches on.
-    isIphone5 = true;
-    I5_Width = 44;
-    I5_Height = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     installLevelRoutes();
   }
 

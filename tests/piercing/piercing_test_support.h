@@ -19,6 +19,7 @@
 #include "layer_finger.h"
 #include "piercing_spots.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "shell/well_done_popup.h"
 
 namespace piercing_test {
@@ -34,10 +35,7 @@ class PiercingTest : public ::testing::TestWithParam<const Script*>, protected p
   PiercingTest() : h(play::Harness::Options{1, false}) {
     resetGameGlobals();
     // The tall layout every launch switches on.
-    isIphone5 = true;
-    I5_Width = 44;
-    I5_Height = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     installLevelRoutes();
     engine::Director::getInstance()->runWithScene(script().createScene());
     h.step();

@@ -17,6 +17,7 @@
 #include "engine/render/texture_cache.h"
 #include "game_state/globals.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "shell/level_routes.h"
 
 namespace shell_test {
@@ -55,10 +56,7 @@ class ShellTest : public ::testing::Test {
 
   void SetUp() override {
     resetGameGlobals();
-    isIphone5 = true;
-    I5_Width = 44;
-    I5_Height = 44;
-    BtnScaleY = 0.9f;
+    shell::setLaunchLayout();
     shell::resetLevelRoutes();
     engine::TextureCache::getInstance().removeAllTextures();
     engine::jni::setCallObserver([this](const engine::jni::StaticCall& call) {

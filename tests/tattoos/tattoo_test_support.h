@@ -21,6 +21,7 @@
 #include "game_state/globals.h"
 #include "layer_finger.h"
 #include "play_harness.h"
+#include "shell/launch_layout.h"
 #include "tattoo_spots.h"
 #include "toolkit/design_space.h"
 #include "toolkit/hint_animation.h"
@@ -53,10 +54,7 @@ inline std::string bodyName(const ::testing::TestParamInfo<Body>& info) {
 // The tall layout every launch switches on.
 inline void launchGlobals() {
   resetGameGlobals();
-  isIphone5 = true;
-  I5_Width = 44;
-  I5_Height = 44;
-  BtnScaleY = 0.9f;
+  shell::setLaunchLayout();
 }
 
 // Whether the sprite's picture is `file`.
