@@ -35,21 +35,25 @@ constexpr int kCell = 16;
 }  // namespace
 
 void Texture2D::learnVisibleTexels(const uint8_t* pixels) {
-  // One pass marks the cells holding a visible texel and bounds those texels.
+  // One pass marks the cells holding a visible texel, bounds those texels and
+  // finds whether any is less than opaque.
   cellsWide_ = (width_ + kCell - 1) / kCell;
   cellsHigh_ = (height_ + kCell - 1) / kCell;
   std::vector<uint8_t> visible(static_cast<size_t>(cellsWide_) * cellsHigh_, 0);
   int left = width_, right = -1, top = height_, bottom = -1;
+  uint8_t leastAlpha = 255;
   for (int y = 0; y < height_; ++y) {
     const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
     uint8_t* cells = &visible[static_cast<size_t>(y / kCell) * cellsWide_];
     for (int x = 0; x < width_; ++x) {
+      leastAlpha = std::min(leastAlpha, row[x * 4 + 3]);
       if (row[x * 4 + 3] == 0) continue;
       cells[x / kCell] = 1;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = y;
     }
   }
+  opaque_ = leastAlpha == 255;
   const size_t stride = static_cast<size_t>(cellsWide_) + 1;
   visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
   for (int cy = 0; cy < cellsHigh_; ++cy)

@@ -46,6 +46,9 @@ class Texture2D : public Ref {
   // Exact to a few texels for pictures; a render target answers by the part
   // drawn into.
   bool mayShowTexelsIn(const TexCoordRect& part) const;
+  // Whether every texel is fully opaque, found when a picture loads; never for
+  // a render target, whose texels the GPU writes.
+  bool isOpaque() const { return opaque_; }
   void setAntiAliasTexParameters();
   void setAliasTexParameters();
 
@@ -66,6 +69,7 @@ class Texture2D : public Ref {
   uint32_t name_ = 0;
   bool placeholder_ = false;
   bool topDown_ = true;
+  bool opaque_ = false;
   TexCoordRect visible_;
   // For pictures: counts of cells holding a visible texel, summed from the
   // top-left corner, (cellsWide + 1) x (cellsHigh + 1).
