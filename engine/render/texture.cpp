@@ -12,18 +12,16 @@
 namespace engine {
 namespace {
 
-std::vector<uint8_t> preparePixels(const uint8_t* pixels, int width, int height,
-                                   bool premultiplied) {
-  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  std::vector<uint8_t> out(pixels, pixels + bytes);
-  if (!premultiplied) {
-    for (size_t i = 0; i < bytes; i += 4) {
-      const unsigned a = out[i + 3];
-      for (size_t c = 0; c < 3; ++c)
-        out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
-    }
+size_t byteCount(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+void premultiply(std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const unsigned a = pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c)
+      pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
   }
-  return out;
 }
 
 size_t gLiveTextures = 0;
@@ -96,13 +94,25 @@ bool Texture2D::mayShowTexelsIn(const TexCoordRect& part) const {
 Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int height,
                                      bool premultiplied, bool topDown) {
   if (!pixels || width <= 0 || height <= 0) return nullptr;
+  if (premultiplied) return create(pixels, width, height, topDown);
+  return createWithRGBA(std::vector<uint8_t>(pixels, pixels + byteCount(width, height)), width,
+                        height, false, topDown);
+}
+
+Texture2D* Texture2D::createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
+                                     bool premultiplied, bool topDown) {
+  if (width <= 0 || height <= 0 || pixels.size() < byteCount(width, height)) return nullptr;
+  if (!premultiplied) premultiply(pixels);
+  return create(pixels.data(), width, height, topDown);
+}
+
+Texture2D* Texture2D::create(const uint8_t* pixels, int width, int height, bool topDown) {
   auto* texture = new Texture2D();
   texture->width_ = width;
   texture->height_ = height;
   texture->topDown_ = topDown;
   texture->learnVisibleTexels(pixels);
-  const std::vector<uint8_t> prepared = preparePixels(pixels, width, height, premultiplied);
-  texture->upload(prepared.data());
+  texture->upload(pixels);
   texture->autorelease();
   return texture;
 }
@@ -161,7 +171,7 @@ size_t Texture2D::liveBytes() {
 }
 
 size_t Texture2D::storageBytes() const {
-  return size_t(width_) * size_t(height_) * 4;
+  return byteCount(width_, height_);
 }
 
 Texture2D::~Texture2D() {

@@ -23,6 +23,9 @@ class Texture2D : public Ref {
 
   static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
                                    bool topDown = true);
+  // The same from pixels it may premultiply in place, so no copy is made.
+  static Texture2D* createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
+                                   bool premultiplied, bool topDown = true);
   // GL storage without pixels, rows bottom-up as a framebuffer fills them.
   static Texture2D* createRenderTarget(int width, int height);
 
@@ -59,6 +62,8 @@ class Texture2D : public Ref {
   friend class Placeholders;
 
  private:
+  // A texture of premultiplied `pixels`.
+  static Texture2D* create(const uint8_t* pixels, int width, int height, bool topDown);
   void upload(const uint8_t* pixels);
   size_t storageBytes() const;
   void learnVisibleTexels(const uint8_t* pixels);
