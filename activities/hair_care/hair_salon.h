@@ -112,6 +112,8 @@ class HairSalon : public engine::Layer {
   engine::Sprite* brush() const { return brush_; }
   engine::Sprite* hand() const { return hand_; }
   engine::Sprite* showerHit() const { return showerHit_; }
+  engine::Sprite* mist() const { return mist_; }
+  engine::Sprite* air() const { return air_; }
   engine::ParticleSystem* showerSpray() const { return showerSpray_; }
   engine::Menu* arrowMenu() const { return arrowMenu_; }
   engine::MenuItem* previousArrow() const { return previousArrow_; }

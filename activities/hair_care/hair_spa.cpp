@@ -404,8 +404,8 @@ void Hair_Spa::pickShower() {
   state_.showerSound = VOKSound::playEffect("Shower 2.mp3", true);
   state_.conditionerRinsed = false;
   reorderChild(shower, kHeldShowerZ);
-  showerSpray_->setPosition(VOKImage::fetchPositionX(shower) - 45 * sx(),
-                            VOKImage::fetchPositionY(shower) + 60 * sy());
+  showerSpray_->setPosition(VOKImage::fetchPositionX(shower) + kShowerSprayOffset.x * sx(),
+                            VOKImage::fetchPositionY(shower) + kShowerSprayOffset.y * sy());
   for (int i = 0; i < kBubbleCount; ++i) {
     if (alphaOf(bubble(i)) > 5) state_.bubbleRinsable[static_cast<size_t>(i)] = kRinsable;
   }
@@ -442,8 +442,8 @@ void Hair_Spa::pickPerfume() {
   state_.perfumeArmed = true;
   bounce(perfume);
   reorderChild(perfume, kHeldZ);
-  perfumeMist_->setPosition(VOKImage::fetchPositionX(perfume) - 35,
-                            VOKImage::fetchPositionY(perfume) + 47);
+  perfumeMist_->setPosition(VOKImage::fetchPositionX(perfume) + kPerfumeMistOffset.x,
+                            VOKImage::fetchPositionY(perfume) + kPerfumeMistOffset.y);
   perfumeMist_->resetSystem();
 }
 

@@ -16,7 +16,6 @@ constexpr int kDirtGoneBelow = 5;
 
 constexpr float kShowerMinX = 170;
 constexpr float kShowerMaxY = 790;
-constexpr engine::Vec2 kSprayOffset{-45, 60};
 constexpr engine::Vec2 kShowerHitOffset{-40, -250};
 
 }  // namespace
@@ -46,12 +45,12 @@ ShowerPlacement placeShower(engine::Vec2 touch, const ShowerPlacement& before, f
   ShowerPlacement after = before;
   if (touch.x > kShowerMinX) {
     after.shower.x = touch.x;
-    after.spray.x = touch.x + kSprayOffset.x * sx;
+    after.spray.x = touch.x + kShowerSprayOffset.x * sx;
     after.hit.x = touch.x + kShowerHitOffset.x * sx;
   }
   if (touch.y < kShowerMaxY) {
     after.shower.y = touch.y;
-    after.spray.y = touch.y + kSprayOffset.y * sy;
+    after.spray.y = touch.y + kShowerSprayOffset.y * sy;
     after.hit.y = touch.y + kShowerHitOffset.y * sy;
   }
   return after;

@@ -183,9 +183,9 @@ void Hair_Spa::startDropsUnder(const Sprite* hit) {
 void Hair_Spa::moveSteamer() {
   const Vec2 t = state_.touchPoint;
   Sprite* steamer = product(Product::Steamer);
-  VOKImage::applyPosition(steamer, t.x, t.y + 50);
+  VOKImage::applyPosition(steamer, t.x, t.y + kCarriedAbove);
   reorderChild(steam_, kSteamHeldZ);
-  steam_->setPosition(t.x - 33 * sx(), t.y + 48 * sy() + 50);
+  steam_->setPosition(t.x - 33 * sx(), t.y + 48 * sy() + kCarriedAbove);
 
   if (!countOverHair(steamer, state_.steamMoves, kSteamMovesToFinish, state_.steamArmed)) return;
   state_.steamArmed = false;
@@ -205,11 +205,11 @@ void Hair_Spa::moveBlower() {
   if (t.y < 685) {
     VOKImage::applyAnchorPoint(blower, 0.88f, 0.8f);
     VOKImage::applyPositionY(blower, t.y);
-    VOKImage::applyPositionY(blowerHit_, t.y + 122 * sy());
+    VOKImage::applyPositionY(blowerHit_, t.y + kBlowerHitOffset.y * sy());
   }
   VOKImage::applyPositionX(blower, t.x);
   blowerAir_->setPosition(t.x + 130 * sx(), t.y + 95 * sy());
-  VOKImage::applyPositionX(blowerHit_, t.x + 148 * sx());
+  VOKImage::applyPositionX(blowerHit_, t.x + kBlowerHitOffset.x * sx());
 
   const bool overHair = boxesMeet(blowerHit_, hair_);
   if (overHair) hideHint();
@@ -252,9 +252,9 @@ void Hair_Spa::shakeHair(bool overHair) {
 void Hair_Spa::movePerfume() {
   const Vec2 t = state_.touchPoint;
   Sprite* perfume = product(Product::Perfume);
-  VOKImage::applyPosition(perfume, t.x, t.y + 50);
-  perfumeMist_->setPosition(VOKImage::fetchPositionX(perfume) - 35,
-                            VOKImage::fetchPositionY(perfume) + 47 * sy());
+  VOKImage::applyPosition(perfume, t.x, t.y + kCarriedAbove);
+  perfumeMist_->setPosition(VOKImage::fetchPositionX(perfume) + kPerfumeMistOffset.x,
+                            VOKImage::fetchPositionY(perfume) + kPerfumeMistOffset.y * sy());
 
   if (!countOverHair(perfume, state_.perfumeMoves, kPerfumeMovesToFinish, state_.perfumeArmed))
     return;

@@ -127,11 +127,15 @@ inline constexpr CharacterPart kHair{"character_hair.png", {377, 369}};
 inline constexpr CharacterPart kConditionerLayer{"spahair_conditioner.png", {374, 370}};
 inline constexpr CharacterPart kDirtLayer{"spahair_dirty_mask.png", {378, 368}};
 
-// Companions of the products.
+// Companions of the products. Offsets are from the product, in design units
+// (scaled by sx and sy) unless their use says otherwise.
 inline constexpr engine::Vec2 kShampooHitStart{134, 565};
 inline constexpr engine::Vec2 kConditionerHitStart{139, 368};
 inline constexpr engine::Vec2 kShowerHitStart{653, 121};
+inline constexpr engine::Vec2 kShowerSprayOffset{-45, 60};
 inline constexpr engine::Vec2 kBlowerHitOffset{148, 122};
+inline constexpr engine::Vec2 kPerfumeMistOffset{-35, 47};
+inline constexpr float kCarriedAbove = 50;  // the steamer and the perfume ride above the finger
 inline constexpr float kBlowerHitRotation = -25;
 inline constexpr float kBlowerAirRotation = 40;
 

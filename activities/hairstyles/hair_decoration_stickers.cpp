@@ -27,8 +27,6 @@ constexpr int kNewCloseMarkZ = 10;
 constexpr int kReleasedCloseMarkZ = 6;
 constexpr float kTouchLockAfterTake = 0.5f;
 constexpr float kDegreesPerRadian = 57.29578f;
-// Closer than this, two fingers give no usable ratio for a pinch.
-constexpr float kShortestPinch = 1e-3f;
 constexpr const char* kEnableTouchKey = "HairDecorationView.EnableTouch";
 constexpr const char* kCheckDoneKey = "HairDecorationView.CheckDone";
 
@@ -166,8 +164,9 @@ void HairDecorationView::turnAndPinch(const engine::Touch& first, const engine::
     sticker->setRotation(angle - state_.previousAngle + sticker->getRotation());
   state_.previousAngle = angle;
 
+  // Fingers that met give no ratio; any spread at all does.
   const float before = first.getPreviousLocation().distance(second.getPreviousLocation());
-  if (before > kShortestPinch) {
+  if (before > 0) {
     const float scale = sticker->getScale() * a.distance(b) / before;
     if (scale > state_.pinchMin && scale < state_.pinchMax) sticker->setScale(scale);
   }

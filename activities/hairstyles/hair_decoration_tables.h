@@ -25,7 +25,6 @@ inline constexpr int kFlowery = 1;
 inline constexpr int kPins = 2;
 inline constexpr int kTraditional = 3;
 inline constexpr int kDesigns = 10;
-inline constexpr int kMostItems = 20;
 inline constexpr int kSlots = 4;
 
 // The voice of choosing a category (none for category 0).

@@ -107,11 +107,14 @@ std::vector<Step> tapEveryGerm() {
   return {tap({.node = &germ<0>}), tap({.node = &germ<1>}), tap({.node = &germ<2>}),
           tap({.node = &germ<3>}), tap({.node = &germ<4>}), wait(2.5f)};
 }
+// A pour swallows its release, so the bottle stays in the finger for the next
+// press; a touch that ends between pours puts it away. The icon takes it up
+// either way.
 std::vector<Step> pourEverySpot() {
   std::vector<Step> out;
   for (size_t mark = 0; mark < phase2::kOilSpotCount; ++mark)
     out.insert(out.end(),
-               {press(mark == 0 ? icon(phase2::kOilBottle) : Place{kAside}),
+               {press(icon(phase2::kOilBottle)),
                 moveTo({phase2::kOilMarks[mark] - phase2::kToolGrip}), release(), wait(1.8f)});
   return out;
 }

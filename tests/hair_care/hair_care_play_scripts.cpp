@@ -135,6 +135,12 @@ bool spaFlag(const Harness& h) {
   auto* spa = h.find<Hair_Spa>();
   return spa && spa->state().*Flag;
 }
+// The shampoo's step ends with its fiftieth full bubble; the first bubble it
+// touches only starts it.
+bool bubblesFilled(const Harness& h) {
+  auto* spa = h.find<Hair_Spa>();
+  return spa && spa->state().filledBubbles >= hair_spa::kBubblesToFinish;
+}
 std::vector<Step> work(Product p, std::vector<Step> moves) {
   return steps({{press(pickPoint(p))}, moves, {release(), wait(0.3f)}});
 }
@@ -225,7 +231,7 @@ PlayScript hairSpaScript() {
       .layer = &hairSpa,
       .stages = {{"wet", work(Product::Shower, rub({kHairSpot}, 100)),
                   &productEnabled<Product::Shampoo>},
-                 {"shampoo", work(Product::Shampoo, fill), &spaFlag<&HairSpaState::bubblesMade>},
+                 {"shampoo", work(Product::Shampoo, fill), &bubblesFilled},
                  {"rinse the shampoo", work(Product::Shower, underEveryBubble()),
                   &spaFlag<&HairSpaState::conditionerAllowed>},
                  {"conditioner", work(Product::Conditioner, rub({kConditionerSpot}, 251)),

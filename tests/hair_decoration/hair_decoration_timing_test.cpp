@@ -1,16 +1,23 @@
-// Level 11's clocks, read off frame by frame or probed two frames either
-// side of their end: the opening voice, the touch and category locks, the
-// idle voice, the panels' slides and rests, the lock after a take, the way out.
+// Level 11's numbers: its clocks, read off frame by frame or probed two
+// frames either side of their end (the opening voice, the touch and category
+// locks, the idle voice, the panels' slides and rests, the icons' elastic
+// opening, the lock after a take, the way out, the end), its counts and
+// pages, and the touches it refuses.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "hair_decoration_test_support.h"
 #include "shell/level_screen.h"
+#include "toolkit/particle_setup.h"
 
 namespace hair_decoration_test {
 namespace {
 
 using hair_decoration::kFlowery;
+using hair_decoration::kPins;
+using hair_decoration::kTraditional;
 
 // The frame, counted from `open`'s end, at which `happened` first holds.
 template <typename F>
@@ -108,6 +115,110 @@ TEST_F(DecorationTest, TwoFingersWithNothingChosenDoNothing) {
   h.release(1);
   EXPECT_EQ(sticker->getScale(), scale);
   EXPECT_EQ(sticker->getRotation(), rotation);
+}
+
+// The icons grow over 0.2 s on an elastic ease-out of period 0.2: read frame
+// by frame, the first icon's scale keeps to that curve.
+TEST_F(DecorationTest, IconsOpenOnAnElasticCurveOfPeriodTwoTenths) {
+  passLocks();
+  h.tapNode(view->categoryButton(kFlowery));
+  std::vector<float> scales;
+  for (int frame = 0; frame < 12; ++frame) {
+    scales.push_back(view->icon(kFlowery, 1)->getScale());
+    h.step();
+  }
+  auto curve = [](float t) {
+    constexpr float kPeriod = 0.2f;
+    constexpr float kTwoPi = 6.2831853f;
+    return t >= 1 ? 1 : std::exp2(-10 * t) * std::sin((t - kPeriod / 4) * kTwoPi / kPeriod) + 1;
+  };
+  // The tap's frames have already run the scale for a frame or two.
+  bool follows = false;
+  for (int ahead = 0; ahead <= 3 && !follows; ++ahead) {
+    follows = true;
+    for (size_t k = 0; k < scales.size(); ++k)
+      follows = follows && std::abs(scales[k] - curve((float(k) + ahead) / 12)) < 1e-3f;
+  }
+  EXPECT_TRUE(follows) << "first frames: " << scales[0] << ", " << scales[1] << ", " << scales[2];
+}
+
+// From the press that takes the third kind: the phase burst after 0.5 s,
+// the well-done popup after 2 s.
+TEST_F(DecorationTest, TheEndBurstsAfterHalfASecondAndThePopupComesAfterTwo) {
+  passLocks();
+  for (int category : {kFlowery, kPins}) {
+    openCategory(category);
+    take(category, 1);
+    backToCategories();
+  }
+  openCategory(kTraditional);
+  h.clearRecords();
+  h.tapNode(view->icon(kTraditional, 1));
+  ASSERT_TRUE(st().done);
+  const int burstAt = frameOf(
+      h, [&] { return h.played(ParticleSetup::kPhaseSound); }, 60);
+  const int popupAt = frameOf(
+      h, [&] { return WD_Obj11 != nullptr; }, 150);
+  EXPECT_NEAR(burstAt + kSinceThePress, 30, 1);
+  EXPECT_NEAR(burstAt + popupAt + kSinceThePress, 120, 1);
+}
+
+// Each 20-item category pages forward four times, the last onto items 17 to 20.
+TEST_F(DecorationTest, EveryKindPagesForwardToItsLastFour) {
+  passLocks();
+  for (int category : {kFlowery, kPins, kTraditional}) {
+    SCOPED_TRACE(category);
+    h.tapNode(view->categoryButton(category));
+    h.runFor(kPanelsSettle);
+    for (int start : {4, 8, 12, 16}) {
+      h.tapNode(view->forwardArrow());
+      h.runFor(0.5f);
+      EXPECT_EQ(st().pageStart, start);
+      EXPECT_EQ(view->forwardArrow()->getOpacity(), start == 16 ? 150 : 255) << start;
+    }
+  }
+}
+
+// While the popup flag is up no touch reaches the panels.
+TEST_F(DecorationTest, TouchesWhileThePopupFlagIsUpDoNothing) {
+  passLocks();
+  popup_open = true;
+  h.tapNode(view->categoryButton(kFlowery));
+  EXPECT_EQ(st().currentCategory, 0);
+  EXPECT_FALSE(h.played("Select some flowery accessories.mp3"));
+  popup_open = false;
+}
+
+// A delete ends its touch: the sticker underneath is not chosen by it, so
+// delete mode stays on.
+TEST_F(DecorationTest, ADeleteEndsItsTouch) {
+  passLocks();
+  openCategory(kFlowery);
+  HairDecorationSticker* lower = take(kFlowery, 1);
+  HairDecorationSticker* upper = take(kFlowery, 2);
+  ASSERT_NE(lower, upper);
+  h.tapNode(view->deleteIcon());
+  ASSERT_TRUE(st().deleteMode);
+  // Just inside the upper sticker's corner, on its close mark and on the lower one.
+  h.tap(closeMarkOnScreen(upper) - Vec2(3, 3));
+  ASSERT_EQ(view->stickers(), std::vector<HairDecorationSticker*>{lower});
+  EXPECT_TRUE(st().deleteMode);
+  EXPECT_EQ(lower->closeMark()->getScale(), 2);
+}
+
+// However close two fingers began, their spread still resizes the sticker.
+TEST_F(DecorationTest, FingersCloseTogetherStillPinch) {
+  passLocks();
+  openCategory(kFlowery);
+  HairDecorationSticker* sticker = take(kFlowery, 1);
+  const Vec2 at = screen(kNewSticker);
+  h.press(at, 0);
+  h.press(at + Vec2(0, 0.03f), 1);
+  h.moveFingers({{0, at}, {1, at + Vec2(0, 0.03f)}});
+  h.moveFingers({{0, at}, {1, at + Vec2(0, 0.033f)}});
+  EXPECT_NEAR(sticker->getScale(), 1.1f, 0.01f);
+  h.release(1);
+  h.release(0);
 }
 
 // Four category buttons; ten items in the first category and twenty in each

@@ -3,9 +3,10 @@
 namespace play {
 
 std::vector<PlayScript> levelScripts() {
-  return {hairDayScript(),    faceSpaScript(),     hairSalonScript(),    hairSpaScript(),
-          cleanupScript(),    earPiercingScript(), nosePiercingScript(), neckTattooScript(),
-          backTattooScript(), dressUpScript(),     photoShootScript()};
+  return {hairDayScript(),    faceSpaScript(),     hairSalonScript(),      hairSpaScript(),
+          cleanupScript(),    earPiercingScript(), nosePiercingScript(),   neckTattooScript(),
+          backTattooScript(), hairstyleScript(),   hairDecorationScript(), dressUpScript(),
+          photoShootScript()};
 }
 
 }  // namespace play

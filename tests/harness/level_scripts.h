@@ -7,7 +7,7 @@
 namespace play {
 
 // Every level's play-through, levels 1 to 13 in order; level 10 is the
-// hairstyle picker and one design played through.
+// hairstyle picker and the design the run picks there, played through.
 std::vector<PlayScript> levelScripts();
 
 // Each level folder's *_play_scripts.cpp defines its levels' scripts.

@@ -215,10 +215,14 @@ void Harness::tapNode(const Node* node, int finger) {
   tap(worldPointIn(node, {size.width / 2, size.height / 2}), finger);
 }
 
-void Harness::back() {
-  dispatchKey(engine::KeyCode::Back, true);
-  dispatchKey(engine::KeyCode::Back, false);
+void Harness::key(engine::KeyCode key) {
+  dispatchKey(key, true);
+  dispatchKey(key, false);
   step();
+}
+
+void Harness::back() {
+  key(engine::KeyCode::Back);
 }
 
 engine::Scene* Harness::scene() const {

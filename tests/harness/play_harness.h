@@ -70,6 +70,8 @@ class Harness {
   void drag(Vec2 from, Vec2 to, int moves = 10, int finger = 0);
   // Taps the middle of a node's box, wherever it sits in the tree.
   void tapNode(const Node* node, int finger = 0);
+  // A key goes down and up; one frame.
+  void key(engine::KeyCode key);
   void back();
 
   // Every touch event and key the harness gives the game goes this way (a

@@ -1,9 +1,17 @@
 #include "play_script.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "shell/well_done_popup.h"
 
 namespace play {
+namespace {
+
+// The design space touches are given in.
+constexpr engine::Size kScreen{768, 1024};
+
+}  // namespace
 
 std::vector<Step> rub(Place at, int moves) {
   std::vector<Step> out;
@@ -25,6 +33,13 @@ std::vector<Step> sweep(const std::vector<Vec2>& points) {
   return out;
 }
 
+std::vector<Step> glide(Vec2 from, Vec2 to, float stride) {
+  const int moves = std::max(1, static_cast<int>(from.distance(to) / stride));
+  std::vector<Step> out;
+  for (int i = 1; i <= moves; ++i) out.push_back(moveTo({from + (to - from) * (float(i) / moves)}));
+  return out;
+}
+
 std::vector<Step> steps(std::initializer_list<std::vector<Step>> runs) {
   std::vector<Step> out;
   for (const std::vector<Step>& run : runs) out.insert(out.end(), run.begin(), run.end());
@@ -33,6 +48,15 @@ std::vector<Step> steps(std::initializer_list<std::vector<Step>> runs) {
 
 bool wellDoneShown(const Harness& harness) {
   return harness.sceneHolds<WellDonePopup>();
+}
+
+Node* onScreen(Node* node) {
+  if (!node) return nullptr;
+  const engine::Size size = node->getContentSize();
+  const Vec2 middle = Harness::worldPointIn(node, {size.width / 2, size.height / 2});
+  const bool reachable =
+      middle.x >= 0 && middle.x <= kScreen.width && middle.y >= 0 && middle.y <= kScreen.height;
+  return reachable ? node : nullptr;
 }
 
 Vec2 screenPoint(const Harness& harness, const PlayScript& script, const Place& place) {

@@ -39,8 +39,8 @@ constexpr float kStorySeconds = 1;
 constexpr int kStrayFinger = 2;
 constexpr engine::Size kFrameSize{192, 256};
 
-void playSteps(Harness& harness, const PlayScript& script, const Stage& stage) {
-  for (const Step& step : stage.steps) playStep(harness, script, step);
+void playSteps(Harness& harness, const PlayScript& script, const Stage& stage, const Turn& turn) {
+  for (const Step& step : stage.steps) playStep(harness, script, step, turn);
 }
 
 // The running scene's first layer, by its type, for a failure message.
@@ -59,6 +59,18 @@ bool stageDone(const Harness& harness, const Stage& stage) {
   return !stage.done || stage.done(harness);
 }
 
+// Stage `index` again, after the run of stages before it that are not ready
+// for their steps, from the first of them.
+void repeatStage(Harness& harness, const PlayScript& script, size_t index, const Turn& turn,
+                 std::vector<std::string>& log) {
+  size_t from = index;
+  while (from > 0 && script.stages[from].ready && !script.stages[from].ready(harness)) --from;
+  for (size_t i = from; i <= index; ++i) {
+    log.push_back("'" + script.stages[i].name + "' played again");
+    playSteps(harness, script, script.stages[i], turn);
+  }
+}
+
 void liftEveryFinger(Harness& harness) {
   for (int finger = 0; finger < 5; ++finger) harness.release(finger);
 }
@@ -66,42 +78,63 @@ void liftEveryFinger(Harness& harness) {
 // Puts zero to two stray inputs among a stage's steps.
 class Disturber {
  public:
-  Disturber(Harness& harness, const PlayScript& script, uint32_t seed,
+  Disturber(Harness& harness, const PlayScript& script, const Turn& turn,
             std::vector<std::string>& log)
-      : harness_(harness), script_(script), dice_(seed), log_(log) {}
+      : harness_(harness), script_(script), turn_(turn), dice_(turn.seed), log_(log) {}
 
   void playStage(const Stage& stage) {
-    std::multimap<size_t, Disturbance> plan;
+    Plan plan;
     for (int i = dice_.between(0, 2); i > 0; --i)
       plan.emplace(size_t(dice_.between(0, int(stage.steps.size()))),
                    Disturbance(dice_.between(0, int(Disturbance::PickInGap))));
-    for (size_t i = 0; i <= stage.steps.size(); ++i) {
+    play(stage.name + "' before step ", stage.steps, plan);
+  }
+
+ private:
+  // Stray inputs by the step they come before.
+  using Plan = std::multimap<size_t, Disturbance>;
+
+  void play(const std::string& where, const std::vector<Step>& steps, const Plan& plan) {
+    for (size_t i = 0; i <= steps.size(); ++i) {
+      if (i < steps.size() && steps[i].act == Step::Act::Make) {
+        playMade(where + std::to_string(i) + ".", steps[i], plan.equal_range(i));
+        continue;
+      }
       bool pickInWait = false;
       for (auto [at, end] = plan.equal_range(i); at != end; ++at) {
-        const bool waitNext = i < stage.steps.size() && stage.steps[i].act == Step::Act::Wait;
+        const bool waitNext = i < steps.size() && steps[i].act == Step::Act::Wait;
         if (at->second == Disturbance::PickInGap && waitNext) {
           pickInWait = true;
           continue;
         }
-        note(stage, i, at->second);
+        note(where, i, at->second);
         disturb(at->second);
       }
-      if (i == stage.steps.size()) break;
+      if (i == steps.size()) break;
       if (pickInWait) {
-        note(stage, i, Disturbance::PickInGap);
-        waitWithPick(stage.steps[i].seconds);
+        note(where, i, Disturbance::PickInGap);
+        waitWithPick(steps[i].seconds);
       } else {
-        playStep(harness_, script_, stage.steps[i]);
+        playStep(harness_, script_, steps[i], turn_);
       }
     }
   }
 
- private:
-  void note(const Stage& stage, size_t step, Disturbance kind) {
+  // The steps a made step gives, with the stray inputs meant for it at
+  // points among them.
+  void playMade(const std::string& where, const Step& step,
+                std::pair<Plan::const_iterator, Plan::const_iterator> planned) {
+    const std::vector<Step> made = step.make(harness_, turn_);
+    Plan plan;
+    for (auto at = planned.first; at != planned.second; ++at)
+      plan.emplace(size_t(dice_.between(0, int(made.size()))), at->second);
+    play(where, made, plan);
+  }
+
+  void note(const std::string& where, size_t step, Disturbance kind) {
     static constexpr const char* kNames[] = {"stray tap", "second finger", "back key",
                                              "cancel",    "held press",    "pick in a wait"};
-    log_.push_back("'" + stage.name + "' before step " + std::to_string(step) + ": " +
-                   kNames[static_cast<int>(kind)]);
+    log_.push_back("'" + where + std::to_string(step) + ": " + kNames[static_cast<int>(kind)]);
   }
 
   // A decoy where it is now; anywhere on the screen when the script has none.
@@ -163,13 +196,15 @@ class Disturber {
 
   Harness& harness_;
   const PlayScript& script_;
+  const Turn& turn_;
   Dice dice_;
   std::vector<std::string>& log_;
 };
 
 // Plays the stages from the first; false with `run.failure` set when one
 // stays undone however often it is played again.
-bool playStages(Harness& harness, const PlayScript& script, Disturber& disturber, ScriptRun& run) {
+bool playStages(Harness& harness, const PlayScript& script, Disturber& disturber, const Turn& turn,
+                ScriptRun& run) {
   for (const Stage& stage : script.stages) {
     // A last stage without a check is done when the end comes.
     const bool last = &stage == &script.stages.back();
@@ -183,8 +218,7 @@ bool playStages(Harness& harness, const PlayScript& script, Disturber& disturber
       liftEveryFinger(harness);
       harness.runFor(kSettleSeconds);
       if (done() || !levelRunning(harness, script)) break;
-      run.log.push_back("'" + stage.name + "' played again");
-      playSteps(harness, script, stage);
+      repeatStage(harness, script, size_t(&stage - script.stages.data()), turn, run.log);
     }
     if (!done()) {
       run.failure = "the stage '" + stage.name + "' is not done";
@@ -276,12 +310,12 @@ bool enterAgain(Harness& harness, const PlayScript& script, ScriptRun& run) {
 
 // From the end, a way back into the level, then the whole script once more.
 using WayBack = bool (*)(Harness&, const PlayScript&, ScriptRun&);
-void playAgain(Harness& harness, const PlayScript& script, ScriptRun& run, const std::string& leg,
-               WayBack wayBack) {
+void playAgain(Harness& harness, const PlayScript& script, uint32_t seed, ScriptRun& run,
+               const std::string& leg, WayBack wayBack) {
   run.log.push_back("the end reached; " + leg);
   run.reachedEnd = wayBack(harness, script, run);
   if (!run.reachedEnd) return;
-  const ScriptRun again = playStraight(harness, script);
+  const ScriptRun again = playStraight(harness, script, {seed, ++run.entries});
   run.reachedEnd = again.reachedEnd;
   if (!again.reachedEnd) run.failure = leg + ": " + again.failure;
 }
@@ -303,7 +337,7 @@ void startOn(Harness& harness, const PlayScript& script) {
   shell::setFirstSceneFactory({});
 }
 
-void playStep(Harness& harness, const PlayScript& script, const Step& step) {
+void playStep(Harness& harness, const PlayScript& script, const Step& step, const Turn& turn) {
   switch (step.act) {
     case Step::Act::Wait:
       if (step.until)
@@ -323,18 +357,28 @@ void playStep(Harness& harness, const PlayScript& script, const Step& step) {
     case Step::Act::Tap:
       harness.tap(screenPoint(harness, script, step.at));
       break;
+    case Step::Act::Make:
+      for (const Step& made : step.make(harness, turn)) playStep(harness, script, made, turn);
+      break;
   }
 }
 
-void playStage(Harness& harness, const PlayScript& script, const std::string& stageName) {
+void playStage(Harness& harness, const PlayScript& script, const std::string& stageName,
+               const Turn& turn) {
   for (const Stage& stage : script.stages)
-    if (stage.name == stageName) return playSteps(harness, script, stage);
+    if (stage.name == stageName) return playSteps(harness, script, stage, turn);
 }
 
-ScriptRun playStraight(Harness& harness, const PlayScript& script) {
+void playStageAgain(Harness& harness, const PlayScript& script, const std::string& stageName,
+                    std::vector<std::string>& log, const Turn& turn) {
+  for (size_t i = 0; i < script.stages.size(); ++i)
+    if (script.stages[i].name == stageName) return repeatStage(harness, script, i, turn, log);
+}
+
+ScriptRun playStraight(Harness& harness, const PlayScript& script, const Turn& turn) {
   ScriptRun run;
   for (const Stage& stage : script.stages) {
-    playSteps(harness, script, stage);
+    playSteps(harness, script, stage, turn);
     if (!stageDone(harness, stage)) {
       run.failure = "the stage '" + stage.name + "' is not done";
       return run;
@@ -346,10 +390,12 @@ ScriptRun playStraight(Harness& harness, const PlayScript& script) {
 
 ScriptRun playDisturbed(Harness& harness, const PlayScript& script, uint32_t seed) {
   ScriptRun run;
-  Disturber disturber(harness, script, seed, run.log);
-  for (int entry = 0; entry <= kReentries; ++entry) {
-    if (entry > 0 && !reenter(harness, script, run)) return run;
-    if (playStages(harness, script, disturber, run)) {
+  Turn turn{seed, 0};
+  Disturber disturber(harness, script, turn, run.log);
+  for (; turn.entry <= kReentries; ++turn.entry) {
+    if (turn.entry > 0 && !reenter(harness, script, run)) return run;
+    run.entries = turn.entry;
+    if (playStages(harness, script, disturber, turn, run)) {
       run.failure.clear();
       run.reachedEnd = reachEnd(harness, script, run);
       return run;
@@ -387,9 +433,9 @@ ScriptRun playDisturbedThenAgain(const PlayScript& script, uint32_t seed) {
   startOn(harness, script);
   ScriptRun run = playDisturbed(harness, script, seed);
   if (run.reachedEnd && harness.sceneHolds<WellDonePopup>())
-    playAgain(harness, script, run, "after Replay", &replay);
+    playAgain(harness, script, seed, run, "after Replay", &replay);
   if (run.reachedEnd)
-    playAgain(harness, script, run, "after a new entry from level selection", &enterAgain);
+    playAgain(harness, script, seed, run, "after a new entry from level selection", &enterAgain);
   recorder.finish(engine::Director::getInstance()->getTotalFrames());
   if (run.reachedEnd) {
     std::error_code ignored;

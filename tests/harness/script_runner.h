@@ -16,20 +16,28 @@ void startOn(Harness& harness, const PlayScript& script);
 // drawn when the level needs its drawing.
 Harness::Options harnessFor(const PlayScript& script);
 
-// One step, or one stage's steps, as written.
-void playStep(Harness& harness, const PlayScript& script, const Step& step);
-void playStage(Harness& harness, const PlayScript& script, const std::string& stageName);
+// One step, or one stage's steps, as written; made steps are made for `turn`.
+void playStep(Harness& harness, const PlayScript& script, const Step& step, const Turn& turn = {});
+void playStage(Harness& harness, const PlayScript& script, const std::string& stageName,
+               const Turn& turn = {});
+// A stage played again as a disturbed run repeats it: straight, after the
+// stages before it whose work it builds on when that work was undone (see
+// Stage::ready). Each stage played is named in `log`.
+void playStageAgain(Harness& harness, const PlayScript& script, const std::string& stageName,
+                    std::vector<std::string>& log, const Turn& turn = {});
 
 // What a run came to. `log` lists the stray inputs, repeats and re-entries in
-// the order they came, for the message of a failure.
+// the order they came, for the message of a failure; `entries` counts the
+// entries after the first.
 struct ScriptRun {
   bool reachedEnd = false;
   std::string failure;
   std::vector<std::string> log;
+  int entries = 0;
 };
 
 // Every stage once, in order, then the script's end.
-ScriptRun playStraight(Harness& harness, const PlayScript& script);
+ScriptRun playStraight(Harness& harness, const PlayScript& script, const Turn& turn = {});
 
 // The stray input a disturbed run puts between the steps of a stage.
 enum class Disturbance {
@@ -43,7 +51,8 @@ enum class Disturbance {
 
 // The stages with zero to two disturbances each, at steps and of kinds the
 // seed picks. A stage whose check then fails is played again, straight, after
-// a settling pause (three times at most); a level left for good (a back key)
+// a settling pause (three times at most), together with the stages before it
+// that a disturbance undid (Stage::ready); a level left for good (a back key)
 // is entered again from where the player lands, from the first stage on
 // (twice at most). The level must still reach its end.
 ScriptRun playDisturbed(Harness& harness, const PlayScript& script, uint32_t seed);

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """scripts/mutate against a fixture with known mutants and a fake test run."""
+import importlib.machinery
+import importlib.util
 import shutil
 import subprocess
 import sys
@@ -79,6 +81,28 @@ class MutateTool(unittest.TestCase):
         run = self.mutate("--list", "fixture")
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("each line is path | anchor | change | why", run.stderr)
+
+
+def load_tool():
+    loader = importlib.machinery.SourceFileLoader("mutate_tool", str(TOOL))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("mutate_tool", loader))
+    loader.exec_module(module)
+    return module
+
+
+class CatcherNames(unittest.TestCase):
+    """The test named as a mutant's catcher is one that failed, not one that
+    was running in a shard ended because another shard had failed."""
+
+    def test_a_failed_parameterised_test_is_named_before_a_stopped_shards(self):
+        stopped_shard = "[ RUN      ] Suite.Passing\n[       OK ] Suite.Passing (3 ms)\n[ RUN      ] Suite.Stopped\n"
+        failed_shard = ("[ RUN      ] Cases/Table.Row/edge\n"
+                        "[  FAILED  ] Cases/Table.Row/edge, where GetParam() = 4-byte object <0B-00 (x)> (75 ms)\n")
+        self.assertEqual(load_tool().failed_tests(stopped_shard + failed_shard),
+                         ["Cases/Table.Row/edge", "Suite.Stopped"])
+
+    def test_a_test_that_never_ended_is_named_when_none_failed(self):
+        self.assertEqual(load_tool().failed_tests("[ RUN      ] Suite.Crashes\n"), ["Suite.Crashes"])
 
 
 if __name__ == "__main__":

@@ -14,12 +14,12 @@ class PiercingJewellery : public PiercingTest {
  protected:
   void SetUp() override { upToTheJewellery(); }
 
-  // A seed whose first praise draw is `draw`.
+  // A seed whose first praise draw, uniform in 1 to 26, is `draw`.
   static uint32_t seedDrawing(int draw) {
     for (uint32_t seed = 1;; ++seed) {
       engine::Random r;
       r.seed(seed);
-      if (r.uniformInt(1, kPraiseDraws) == draw) return seed;
+      if (r.uniformInt(1, 26) == draw) return seed;
     }
   }
   bool stopped(unsigned id) const {

@@ -172,7 +172,7 @@ TEST_P(PiercingTiming, TheJewelleryPanelSlidesInAndItsTabRocks) {
   EXPECT_NEAR(inAt + 2, 30, 1);
   EXPECT_NEAR(leftmostAt + 2, 18, 1) << "the tab's swing to -20 degrees";
   h.clearRecords();
-  h.step(48 - inAt - 3);
+  h.step(48 - inAt - 2 - 2);
   EXPECT_FALSE(h.played(kStylishJewelleryVoice)) << "two frames before 0.8 s";
   h.step(4);
   EXPECT_TRUE(h.played(kStylishJewelleryVoice)) << "two frames after";
@@ -210,6 +210,12 @@ TEST_P(PiercingTiming, ToolsWorkOnlyOverTheirTargets) {
   rub(30);
   ASSERT_EQ(st().stepDone[kCotton], 1);
   h.runFor(1);
+  waitForInput();
+  press(iconAt(kGun));
+  moves(kEmptySpot, 5);
+  EXPECT_NE(scene->gun()->getPosition(), cfg().gunRest) << "a gun away from the mark";
+  release();
+  EXPECT_FALSE(st().gunPlaced);
   placeGun();
   swipeGun(script().fireEnd);
   h.runFor(1.6f);
@@ -226,8 +232,8 @@ TEST_P(PiercingTiming, DoneBringsThePopupAfterTwoSeconds) {
   chooseBoth();
   ASSERT_TRUE(h.runUntil([this] { return scene->doneButton()->isVisible(); }, 3));
   waitForInput();
-  tap(doneAt());
-  h.step(120 - 3);
+  tap(doneAt());  // its press and release are two frames
+  h.step(120 - 4);
   EXPECT_TRUE(popups().empty()) << "two frames before 2 s";
   h.step(4);
   EXPECT_EQ(popups().size(), 1u) << "two frames after";

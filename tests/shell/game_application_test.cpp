@@ -19,7 +19,6 @@
 #include "play_harness.h"
 #include "shell/game_application.h"
 #include "shell/host_settings.h"
-#include "shell/launch_settings.h"
 #include "shell/main_thread_handoff.h"
 
 namespace {
@@ -151,11 +150,12 @@ const LaunchSettingsCase kLaunchSettings[] = {
      {{"SpineResetData", INT_MAX}, {"1000", std::string("a")}, {"SpineDataFlag_a", true}},
      {},
      {"a"}},
-    {"largest walked",
-     {{"SpineResetData", 1000 + shell::kMaxSpineResetEntries - 1},
-      {std::to_string(1000 + shell::kMaxSpineResetEntries - 1), std::string("last")}},
-     {"last"},
-     {}},
+    // Ten thousand entries, "1000" to "10999", are walked; one more is taken as corrupt.
+    {"largest walked", {{"SpineResetData", 10999}, {"10999", std::string("last")}}, {"last"}, {}},
+    {"smallest refused",
+     {{"SpineResetData", 11000}, {"1000", std::string("a")}, {"SpineDataFlag_a", true}},
+     {},
+     {"a"}},
 };
 
 class LaunchSettingsTest : public GameApplicationTest,

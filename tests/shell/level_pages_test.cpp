@@ -4,6 +4,11 @@
 
 #include <set>
 
+#include "engine/base/log.h"
+#include "game_state/globals.h"
+#include "shell/level_entry.h"
+#include "tests/engine/platform_test_support.h"
+
 namespace shell {
 namespace {
 
@@ -39,6 +44,28 @@ TEST(LevelPages, ThumbsOfAPageDoNotOverlapTheirNeighbours) {
       }
     }
   }
+}
+
+// A level's set-up stores its level and the page that shows it, so leaving
+// the level returns to that page; a level on no page leaves the page alone.
+TEST(LevelEntry, StoresTheLevelAndThePageThatShowsIt) {
+  struct Case {
+    int level;
+    int page;  // -1: stays as it was
+  };
+  const Case cases[] = {{1, 0},  {4, 0},  {5, 1},  {8, 1},   {9, 2},  {12, 2},
+                        {13, 3}, {14, 3}, {0, -1}, {15, -1}, {-3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    resetGameGlobals();
+    NextPrevCount = 9;  // on no page, so every page stored shows
+    engine::testing::LogCapture log;
+    enterLevel(c.level);
+    EXPECT_EQ(touch_level, c.level);
+    EXPECT_EQ(NextPrevCount, c.page < 0 ? 9 : c.page);
+    EXPECT_EQ(log.has(engine::log::Level::Warning, "LevelEntry", "is on no page"), c.page < 0);
+  }
+  resetGameGlobals();
 }
 
 }  // namespace

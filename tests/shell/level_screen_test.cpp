@@ -167,6 +167,16 @@ TEST_F(LevelScreenTest, TheBackKeyGoesHomeOnceItsListenerIsOn) {
   EXPECT_NE(incoming<Main_Screen>(), nullptr);
 }
 
+TEST_F(LevelScreenTest, KeysOtherThanBackDoNothing) {
+  openReady(0);
+  for (engine::KeyCode key : {engine::KeyCode::Menu, engine::KeyCode::Enter}) {
+    game().key(key);
+    game().step();
+    EXPECT_EQ(transition(), nullptr);
+    EXPECT_TRUE(dispatching());
+  }
+}
+
 TEST_F(LevelScreenTest, MusicMoreAppsAndThePromotionComeInTurn) {
   open(0);
   const auto music = game().audio().callsOf(engine::AudioCall::Kind::PlayMusic);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
+#include "engine/render/texture.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "shell/introduction_popup.h"
@@ -35,6 +39,23 @@ TEST_F(LoadingTest, TheBarFillsInThreeSecondsAndTheStoryFollowsAtOnce) {
   ASSERT_NE(iris, nullptr);
   EXPECT_FLOAT_EQ(iris->getDuration(), 1.0f);
   EXPECT_NE(incoming<IntroductionPopup>(), nullptr);
+}
+
+TEST_F(LoadingTest, NineTextPiecesStandInARow) {
+  const auto pieces = game().findAll([](const engine::Node* node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && sprite->getTexture() &&
+           sprite->getTexture()->getPath().find("Loading_Text_") != std::string::npos;
+  });
+  const float x[] = {143, 202, 277, 348, 391, 449, 524, 590, 642};
+  ASSERT_EQ(pieces.size(), std::size(x));
+  for (size_t i = 0; i < std::size(x); ++i) {
+    const auto* sprite = static_cast<const engine::Sprite*>(pieces[i]);
+    const std::string& path = sprite->getTexture()->getPath();
+    EXPECT_EQ(path.substr(path.find_last_of('/') + 1),
+              "Loading_Text_" + std::to_string(i + 1) + ".png");
+    EXPECT_EQ(sprite->getPosition(), engine::Vec2(x[i], 553)) << i + 1;
+  }
 }
 
 TEST_F(LoadingTest, TouchesAndTheBackKeyDoNothing) {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "shell_test_support.h"
+#include "tests/engine/platform_test_support.h"
 
 namespace shell {
 namespace {
@@ -47,6 +48,14 @@ class PromotionTest : public shell_test::ShellTest {
     return path;
   }
   bool shown() const { return button_->image()->isVisible(); }
+  // The host allows the picture and names a file still being written: the
+  // first frame fails to load it, then the file is whole.
+  void failThenComplete(const std::string& name) {
+    isMoreAppShowFromService = true;
+    MoreAppPath = writeBytes(name, "\x89PNG\r\n\x1a\n half written");
+    game().step();
+    writePng(name);
+  }
 
   std::string folder_;
   engine::RefPtr<engine::Scene> scene_;
@@ -109,6 +118,51 @@ TEST_F(PromotionTest, APictureStillBeingWrittenShowsOnceItIsWhole) {
   writePng("promo.png");
   game().runFor(1.2f);
   EXPECT_TRUE(shown()) << "a failed load must not be taken for the picture for good";
+}
+
+// A picture that fails to load is read again 1 s later, not every frame;
+// probed two frames either side of that second.
+TEST_F(PromotionTest, AFailedPictureIsTriedAgainOneSecondLater) {
+  for (int side : {-1, 1}) {
+    SCOPED_TRACE(side);
+    build();
+    failThenComplete(side < 0 ? "early.png" : "late.png");  // neither cached yet
+    game().step(60 + 2 * side);
+    EXPECT_EQ(shown(), side > 0);
+  }
+}
+
+// A file not there yet is no failed picture: it is looked for every frame,
+// and shows on the first frame it is there.
+TEST_F(PromotionTest, AFileNotThereYetIsLookedForEveryFrame) {
+  engine::testing::LogCapture log;
+  isMoreAppShowFromService = true;
+  MoreAppPath = folder_ + "coming.png";
+  game().step(3);
+  EXPECT_FALSE(shown());
+  writePng("coming.png");
+  game().step();
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(log.count(engine::log::Level::Warning, "MoreAppBTNCommon"), 0u);
+}
+
+// The pause waits for the same file only: another path is tried at once.
+TEST_F(PromotionTest, ANewPathIsTriedAtOnceDuringThePause) {
+  isMoreAppShowFromService = true;
+  MoreAppPath = writeBytes("broken.png", "not a picture");
+  game().step();
+  MoreAppPath = writePng("promo.png");
+  game().step();
+  EXPECT_TRUE(shown());
+}
+
+// The pause is over when exactly its second has passed.
+TEST_F(PromotionTest, APauseOfExactlyOneSecondHasEnded) {
+  failThenComplete("promo.png");
+  director().mainLoop(0.5f);
+  EXPECT_FALSE(shown());
+  director().mainLoop(0.5f);
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(PromotionTest, ATapIsReportedAndTheOwnerStillSeesIt) {

@@ -60,6 +60,26 @@ TEST_F(SpaTest, WashingWithNoCucumberOnTheEyesCompletesNothing) {
 
 // A second after the wash the hold ends through tool 19, which nobody picks:
 // its parked stand-in takes the return, and the buttons come back.
+// Cucumbers laid and washed off a second time bring neither drops nor praise.
+TEST_F(SpaTest, ASecondCucumberWashFinishesNothingAgain) {
+  unlock();
+  goToPage(4);
+  layCucumbers();
+  washCucumbers();
+  h.runFor(1.2f);
+  towel(kFourthTowel);
+  ASSERT_EQ(st().towel4Done, 1);
+  ASSERT_EQ(dropsWithTag(kDropResting), kDropCount);
+  h.runFor(0.6f);
+  const int bursts = count("PARTICLE 1.mp3");
+  layCucumbers();
+  washCucumbers();
+  h.runFor(0.2f);
+  EXPECT_EQ(spa->tool(kFirstCucumber)->getTag(), kCucumberFree) << "washed off";
+  EXPECT_EQ(dropsWithTag(kDropResting), kDropCount);
+  EXPECT_EQ(count("PARTICLE 1.mp3"), bursts);
+}
+
 TEST_F(SpaTest, TheWashsLateReturnShowsTheButtonsWithTheFingerDown) {
   unlock();
   goToPage(4);

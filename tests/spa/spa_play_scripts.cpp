@@ -24,6 +24,20 @@ bool spaAt(const Harness& h) {
   auto* view = h.find<SpaView>();
   return view && view->state().*Flag == Value;
 }
+// A shower rinses only a mask the brush has put on; a brush picked again
+// before it is rinsed starts the mask afresh.
+template <int Mask>
+bool maskOn(const Harness& h) {
+  auto* view = h.find<SpaView>();
+  return view && view->mask(Mask)->getTag() == kMaskApplied;
+}
+// A towel takes drops once its shower has unlocked it; a brush picked since
+// locks it and hides the drops.
+template <int Towel>
+bool towelUnlocked(const Harness& h) {
+  auto* view = h.find<SpaView>();
+  return view && view->icon(Towel)->getOpacity() == kUsable;
+}
 bool cucumbersOnBothEyes(const Harness& h) {
   return spaAt<&SpaState::leftCucumberPlaced, 2>(h) && spaAt<&SpaState::rightCucumberPlaced, 2>(h);
 }
@@ -74,12 +88,16 @@ PlayScript faceSpaScript() {
       .layer = &spaLayer,
       .stages = {{"the opening", {wait(2.8f)}},
                  {"the first mask", paintMask<kFirstBrush>(), &spaAt<&SpaState::mask1Done>},
-                 {"the first shower", showerMask<kFirstShower>(), &spaAt<&SpaState::shower1Done>},
-                 {"the first towel", towel<kFirstTowel>(), &spaAt<&SpaState::towel1Done>},
+                 {"the first shower", showerMask<kFirstShower>(), &spaAt<&SpaState::shower1Done>,
+                  &maskOn<1>},
+                 {"the first towel", towel<kFirstTowel>(), &spaAt<&SpaState::towel1Done>,
+                  &towelUnlocked<kFirstTowel>},
                  turnTo<2>(),
                  {"the second mask", paintMask<kSecondBrush>(), &spaAt<&SpaState::mask2Done>},
-                 {"the second shower", showerMask<kSecondShower>(), &spaAt<&SpaState::shower2Done>},
-                 {"the second towel", towel<kSecondTowel>(), &spaAt<&SpaState::towel2Done>},
+                 {"the second shower", showerMask<kSecondShower>(), &spaAt<&SpaState::shower2Done>,
+                  &maskOn<2>},
+                 {"the second towel", towel<kSecondTowel>(), &spaAt<&SpaState::towel2Done>,
+                  &towelUnlocked<kSecondTowel>},
                  turnTo<3>(),
                  {"steam", steamTheFace(), &spaAt<&SpaState::steamDone>},
                  {"the third towel", towel<kThirdTowel>(), &spaAt<&SpaState::towel3Done>},

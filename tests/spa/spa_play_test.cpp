@@ -129,9 +129,15 @@ TEST_F(SpaTest, FivePagesToTheWellDonePopup) {
   EXPECT_TRUE(st().completed);
   EXPECT_TRUE(h.played(kFinishVoice));
   EXPECT_EQ(WD_Obj2, nullptr);
-  h.runFor(0.6f);
-  EXPECT_TRUE(h.played("Finish Particle.mp3"));
-  h.runFor(1.5f);
+  int burstAt = -1, popupAt = -1;
+  for (int frame = 1; frame <= 126; ++frame) {
+    h.step();
+    if (burstAt < 0 && h.played("Finish Particle.mp3")) burstAt = frame;
+    if (popupAt < 0 && WD_Obj2) popupAt = frame;
+  }
+  // The completion came with the last hair, a few frames back.
+  ASSERT_GT(burstAt, 0);
+  EXPECT_NEAR(popupAt - burstAt, 90, 1) << "the burst at 0.5 s, the popup at 2 s";
   ASSERT_NE(WD_Obj2, nullptr);
   EXPECT_EQ(WD_Obj2->getParent(), spa);
   EXPECT_EQ(WD_Obj2->getLocalZOrder(), kZPopup);

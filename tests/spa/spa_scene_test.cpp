@@ -156,6 +156,20 @@ TEST_F(SpaTest, ASecondFingerCannotPickWhileAToolIsHeld) {
   EXPECT_EQ(loopsSounding(), 0);
 }
 
+// A finger moving over the face with no tool in it carries nothing along.
+TEST_F(SpaTest, AMoveWithNoToolInHandMovesNothing) {
+  unlock();
+  // Icons 1, 5 and 11 are decorations without a tool.
+  std::vector<std::pair<engine::Sprite*, Vec2>> before;
+  for (int n = 1; n <= kIconCount; ++n)
+    for (engine::Sprite* s : {spa->icon(n), spa->tool(n)})
+      if (s) before.emplace_back(s, s->getPosition());
+  press({600, 500});
+  move({300, 300});
+  release();
+  for (const auto& [sprite, at] : before) EXPECT_EQ(sprite->getPosition(), at);
+}
+
 TEST_F(SpaTest, TheLevelButtonLeavesForLevelSelection) {
   unlock();
   pressIcon(kFirstShower);

@@ -9,6 +9,7 @@
 #include "game_state/globals.h"
 #include "shell/level_screen.h"
 #include "spa_test_support.h"
+#include "toolkit/hint_animation.h"
 
 namespace spa_test {
 namespace {
@@ -45,6 +46,9 @@ TEST_F(SpaTest, TheSceneHoldsTheLevelsCounts) {
   for (engine::Node* child : spa->page(1)->getParent()->getChildren())
     if (dynamic_cast<engine::Layer*>(child) && child->getLocalZOrder() == 28) ++pages;
   EXPECT_EQ(pages, 7) << "the tool pages";
+  size_t icons = 0;
+  for (int n = 1; n <= 7; ++n) icons += spa->page(n)->getChildren().size();
+  EXPECT_EQ(icons, 26u) << "the icons, stand-ins for 18 to 26 included";
   EXPECT_EQ(NextPrevCount, 0) << "the level screen's page for level 2";
   EXPECT_EQ(spa->maskTexture()->getTag(), 1) << "the snapshot is stale at set-up";
 }
@@ -76,6 +80,21 @@ TEST_F(SpaTest, SetUpKeepsItsTimes) {
   EXPECT_NEAR(firstOpenAfterShut - shuts[0], 18, 1) << "shut for 0.3 s";
 }
 
+// The drops drip from set-up on: the first falls 30 points in 1 s, fades out
+// in 0.1 s and is back home at once, to fade in again in 0.1 s.
+TEST_F(SpaTest, TheDropsDripOnTheirClock) {
+  engine::Sprite* drop = spa->drop(0);
+  const float home = kDropPoints[0].y;
+  int lowestAt = -1, homeAt = -1;
+  for (int frame = 1; frame <= 90 && homeAt < 0; ++frame) {
+    h.step();
+    if (lowestAt < 0 && drop->getPositionY() <= home - kDropFall) lowestAt = frame;
+    if (lowestAt > 0 && homeAt < 0 && drop->getPositionY() == home) homeAt = frame;
+  }
+  EXPECT_NEAR(lowestAt, 60, 1);
+  EXPECT_NEAR(homeAt, 66, 1);
+}
+
 // A timed thing started by `start`, probed two frames before and after the
 // level's number of seconds.
 struct SpaEdge {
@@ -97,6 +116,14 @@ class SpaTimedEdge : public SpaTest,
   using SpaTest::st;
   using SpaTest::tap;
 };
+
+// Both cucumbers laid, then one shower move over them washes them off.
+void washLaidCucumbers(SpaTimedEdge& t) {
+  t.goToPage(4);
+  t.layCucumbers();
+  t.pressIcon(kCucumberShower);
+  t.move(Vec2{375, 600} - kShowerProbeOffset);
+}
 
 const SpaEdge kSpaEdges[] = {
     {"a tool glides home 0.5 s after its release", 0.5f,
@@ -131,14 +158,10 @@ const SpaEdge kSpaEdges[] = {
        t.move(kCucumberOnLeftEye);
      },
      [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getPosition() == kLeftEye.rest; }},
-    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f,
-     [](SpaTimedEdge& t) {
-       t.goToPage(4);
-       t.layCucumbers();
-       t.pressIcon(kCucumberShower);
-       t.move(Vec2{375, 600} - kShowerProbeOffset);
-     },
+    {"the washed cucumbers' icons come back 0.5 s after the wash", 0.5f, &washLaidCucumbers,
      [](SpaTimedEdge& t) { return t.spa->icon(kFirstCucumber)->getScale() == 1; }},
+    {"the washed cucumbers fall for 0.5 s", 0.5f, &washLaidCucumbers,
+     [](SpaTimedEdge& t) { return t.spa->tool(kFirstCucumber)->getNumberOfRunningActions() == 0; }},
     {"a plucked hair jumps for 0.5 s and falls for 1 s", 1.5f,
      [](SpaTimedEdge& t) {
        t.goToPage(5);
@@ -149,6 +172,51 @@ const SpaEdge kSpaEdges[] = {
     {"the level button leaves after 0.5 s and a 0.1 s fade", 0.6f,
      [](SpaTimedEdge& t) { t.tap(t.spa->levelButton()->getPosition()); },
      [](SpaTimedEdge& t) { return t.h.sceneHolds<Level_screen>(); }},
+    {"the pink mask sound waits 1.1 s before the next dot sounds", 1.1f,
+     [](SpaTimedEdge& t) {
+       t.pressIcon(kFirstBrush);
+       t.move(kCoverageDots[0] + Vec2(45, -155));
+       t.h.clearRecords();
+     },
+     [](SpaTimedEdge& t) {
+       t.move(kCoverageDots[1] + Vec2(45, -155));
+       return t.h.played(kPinkMaskSound);
+     }},
+    {"the towel's rub sounds again 1 s after it last did", 1.0f,
+     [](SpaTimedEdge& t) {
+       t.pressIcon(kFirstShower);
+       t.move({600, 720});
+       t.release();
+       t.h.runFor(0.6f);
+       t.pressIcon(kFirstTowel);
+       t.move(t.spa->mask(2)->getPosition() - Vec2(0, 50));
+       t.h.clearRecords();
+     },
+     [](SpaTimedEdge& t) {
+       t.move(t.spa->mask(2)->getPosition() - Vec2(1, 50));
+       return t.h.played("towel RUB.mp3");
+     }},
+    {"the cucumber wash's hold ends 1 s after the wash, the finger still down", 1.0f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.layCucumbers();
+       t.pressIcon(kCucumberShower);
+       t.move(kShowerOverCucumbers);
+     },
+     [](SpaTimedEdge& t) { return t.spa->levelButton()->isVisible(); }},
+    {"the tweezers' three pictures take 0.1 s each", 0.3f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(5);
+       t.pressIcon(kTweezers);
+       t.move(kHairPoints[0] + Vec2(48, -40));
+     },
+     [](SpaTimedEdge& t) { return t.spa->tool(kTweezers)->getNumberOfRunningActions() == 0; }},
+    {"the eye-mask rings show 0.1 s after a cucumber is picked, and a 0.01 s fade", 0.11f,
+     [](SpaTimedEdge& t) {
+       t.goToPage(4);
+       t.pressIcon(kFirstCucumber);
+     },
+     [](SpaTimedEdge&) { return hint_eyemask[0]->roundMarker->getOpacity() == 255; }},
     {"an arrow takes taps again after its 0.2 s pulse there and back", 0.4f,
      [](SpaTimedEdge& t) { t.tap(kNextArrow); },
      [](SpaTimedEdge& t) {
@@ -271,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShowerEdge{"at y 850, right of x 500", {501, 850}, true, true},
                       ShowerEdge{"at x 500 itself", {500, 900}, true, false},
                       ShowerEdge{"let go at y 400 itself", {300, 400}, false, false},
-                      ShowerEdge{"let go above y 400", {300, 410}, false, true}));
+                      ShowerEdge{"let go above y 400", {300, 410}, false, true},
+                      ShowerEdge{"let go at y 401", {300, 401}, false, true}));
 
 }  // namespace
 }  // namespace spa_test

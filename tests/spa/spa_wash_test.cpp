@@ -51,6 +51,35 @@ TEST_F(SpaTest, TheBrushErasesTheSnapshotAndTheShowerWashesTheMaskAway) {
   EXPECT_TRUE(sameColour(framePixel(kOnTheFace), face)) << "washed away";
 }
 
+// The snapshot draws the face's details up to the last of each: a detail
+// hidden changes the snapshot where it lies.
+TEST_F(SpaTest, TheSnapshotHoldsTheLastHairAndTheLastDirt) {
+  unlock();
+  struct Detail {
+    const char* what;
+    engine::Sprite* sprite;
+    Vec2 at;  // in the character layer, on this detail and no later one
+  };
+  const Detail details[] = {
+      {"hair 8", spa->hair(kHairCount), kHairPoints[kHairCount - 1]},
+      {"dirt 3", spa->dirt(kDirtCount), {308, 624}},
+  };
+  for (const Detail& d : details) {
+    SCOPED_TRACE(d.what);
+    const Vec2 at = spa->convertToNodeSpace(spa->characterLayer()->convertToWorldSpace(d.at));
+    const auto snapshotAt = [&] {
+      spa->maskTexture()->setTag(kSnapshotStale);
+      spa->reset();
+      return maskPixel(at);
+    };
+    const engine::Color4B shown = snapshotAt();
+    d.sprite->setVisible(false);
+    const engine::Color4B hidden = snapshotAt();
+    d.sprite->setVisible(true);
+    EXPECT_FALSE(sameColour(shown, hidden));
+  }
+}
+
 TEST_F(SpaTest, AStrokeOffTheFaceErasesOnlyWhatLooksTheSame) {
   unlock();
   pressIcon(kFirstBrush);
@@ -76,6 +105,34 @@ TEST_F(SpaTest, AFastStrokePaintsOneDotPerMove) {
   EXPECT_EQ(st().maskDotCount, 1) << "a painted dot counts once";
   EXPECT_EQ(count(kPinkMaskSound), 1) << "the sound waits 1.1 s for the next";
   release();
+}
+
+// The snapshot is taken only when it is stale: a brush picked up again goes
+// on with the dots it has painted.
+TEST_F(SpaTest, ABrushPickedAgainCarriesOnItsMask) {
+  unlock();
+  paintMask(kFirstBrush, 20);
+  ASSERT_EQ(st().maskDotCount, 20);
+  h.runFor(0.6f);
+  pressIcon(kFirstBrush);
+  for (int n = 20; n < kDotsForAMask; ++n)
+    move(kCoverageDots[static_cast<size_t>(n)] + Vec2(45, -155));
+  EXPECT_EQ(st().mask1Done, 1);
+  release();
+}
+
+// A mask painted again after its wash finishes the brush but praises nothing.
+TEST_F(SpaTest, AMaskPaintedAgainIsNotPraisedAgain) {
+  unlock();
+  paintMask(kFirstBrush);
+  showerMask(kFirstShower);
+  towel(kFirstTowel);
+  h.runFor(0.6f);
+  const int bursts = count("PARTICLE 1.mp3");
+  paintMask(kFirstBrush);
+  h.runFor(0.2f);
+  EXPECT_EQ(st().maskWashPending, 1) << "painted in full";
+  EXPECT_EQ(count("PARTICLE 1.mp3"), bursts);
 }
 
 // One wash of page 1 with the brush stopped after `dots` dots.
@@ -146,6 +203,29 @@ TEST_F(SpaTest, ATowelOnlyFinishesOnceEveryDropWasShownAndWiped) {
   EXPECT_EQ(spa->icon(kFirstTowel)->getOpacity(), kUsable) << "still in play";
   EXPECT_TRUE(h.played("towel RUB.mp3"));
 }
+
+// The towel wipes a 35-point square 50 above the finger: a drop half a point
+// past its right edge stays, one half a point inside is wiped.
+class SpaWipeEdge : public SpaTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SpaWipeEdge, TheTowelWipesOnlyWhatItsSquareMeets) {
+  const float overlap = GetParam();
+  unlock();
+  pressIcon(kFirstShower);
+  move({600, 720});
+  release();
+  h.runFor(0.6f);
+  pressIcon(kFirstTowel);
+  // The drops drip straight down, so the left edge of a box stays put.
+  const engine::Rect drop = spa->drop(0)->getBoundingBox();
+  const Vec2 finger{drop.minX() + overlap - kWipeSide, drop.midY() - kWipeOffset.y - kWipeSide / 2};
+  move(finger);
+  ASSERT_NEAR(st().touchPoint.x, finger.x, 0.1f);
+  EXPECT_EQ(spa->drop(0)->getTag(), overlap > 0 ? kDropWiped : kDropShowing);
+  release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SpaWipeEdge, ::testing::Values(-0.5f, 0.5f));
 
 TEST_F(SpaTest, SteamComesOnThe81stMoveOverTheFaceCountedAcrossPicks) {
   unlock();

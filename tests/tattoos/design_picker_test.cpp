@@ -1,5 +1,6 @@
 // The design picker on its own, over an opener that records what it is told.
 #include <memory>
+#include <string>
 
 #include "tattoo_test_support.h"
 
@@ -171,6 +172,53 @@ TEST_F(DesignPickerTest, TheBackKeyClosesLikeTheCloseButton) {
   EXPECT_TRUE(pickerGone());
   h.back();
   EXPECT_EQ(opener->closes, 1);
+}
+
+// Five categories, three on the first page and two on the second; turning
+// back shows the first three again.
+TEST_F(DesignPickerTest, FiveCategoriesOnTwoPages) {
+  auto shown = [this] {
+    std::string pages;
+    for (int k = 1; k <= Design_selection_Popup::kCategories; ++k)
+      pages += picker->categoryButton(k)->isVisible() ? '1' : '0';
+    return pages;
+  };
+  const size_t sixth = h.findAll([](const Node* node) {
+                          const auto* sprite = dynamic_cast<const Sprite*>(node);
+                          return sprite && shows(sprite, "category_btn_off_6.png");
+                        }).size();
+  EXPECT_EQ(sixth, 0u);
+  EXPECT_EQ(shown(), "11100");
+  h.tap(kNextPage);
+  EXPECT_EQ(shown(), "00011");
+  h.tap(kPreviousPage);
+  EXPECT_EQ(shown(), "11100");
+}
+
+// The back key closes only while the shell's popup is down; other keys do nothing.
+TEST_F(DesignPickerTest, OnlyTheBackKeyClosesAndNotUnderTheShellsPopup) {
+  h.runFor(1.1f);
+  picker->onKeyReleased(engine::KeyCode::Menu, nullptr);
+  EXPECT_EQ(opener->closes, 0) << "another key";
+  popup_open = true;
+  h.back();
+  EXPECT_EQ(opener->closes, 0) << "under the shell's popup";
+  popup_open = false;
+  h.back();
+  EXPECT_EQ(opener->closes, 1);
+}
+
+TEST_F(DesignPickerTest, TouchesWaitWhileTheShellsPopupIsUp) {
+  const int before = selected_tag;
+  popup_open = true;
+  h.tap(kThumbnails[4]);
+  h.tap(kClose);
+  h.runFor(0.6f);
+  EXPECT_EQ(selected_tag, before);
+  EXPECT_EQ(opener->stickers + opener->closes, 0);
+  popup_open = false;
+  h.tap(kThumbnails[4]);
+  EXPECT_EQ(selected_tag, 4);
 }
 
 }  // namespace

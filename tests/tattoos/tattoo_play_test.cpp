@@ -22,7 +22,7 @@ class TattooPlayTest : public TattooTest {
   // The stencil is given a picture whose left part is faint (alpha 0.3) and
   // whose right part fainter still (alpha 0.1), split where the tattoo's
   // centre stands: the clip lets the tattoo show only over the left part.
-  void splitStencilAt(float layerX) {
+  void splitStencilAt(float layerX, uint8_t leftAlpha = 77, uint8_t rightAlpha = 26) {
     Sprite* stencil = n().stencilSprite;
     const engine::Rect box = stencil->getBoundingBox();
     const engine::Size size = stencil->getContentSize();
@@ -30,7 +30,8 @@ class TattooPlayTest : public TattooTest {
     const int split = int((layerX - box.minX()) / stencil->getScaleX());
     std::vector<uint8_t> rgba(size_t(width) * height * 4, 255);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) rgba[(size_t(y) * width + x) * 4 + 3] = x < split ? 77 : 26;
+      for (int x = 0; x < width; ++x)
+        rgba[(size_t(y) * width + x) * 4 + 3] = x < split ? leftAlpha : rightAlpha;
     stencil->setTextureResettingRect(
         engine::Texture2D::createWithRGBA(rgba.data(), width, height, false));
   }
@@ -246,6 +247,23 @@ TEST_P(TattooPlayTest, ClosingThePickerBlocksTouchesForAWhile) {
     return sprite && shows(sprite, "Complete_PopupBg_black.png");
   });
   EXPECT_EQ(overlays.size(), 1u);
+}
+
+// The clip's edge is an alpha of 0.2: the outline at 0.22 lets the tattoo
+// through, at 0.18 it does not.
+TEST_P(TattooPlayTest, TheClipCutsAtAFifthOfFullAlpha) {
+  readyForDesign();
+  openPicker();
+  chooseDesign(kFlowerButton, kThumbnails[5]);
+  h.runFor(0.3f);
+  tap(tattoo::kColourSpots[1]);
+  splitStencilAt(tattoo::kTattooStart.x, 56, 46);
+  (*c().particleGlobal)->setVisible(false);
+  h.step();
+  const engine::Color4B fill = engine::Placeholders::colorFor("category_used_23.png");
+  const engine::Color4B tinted{uint8_t(fill.r * 78 / 255), 0, fill.b, 255};
+  EXPECT_TRUE(near(pixelAt(tattoo::kTattooStart - Vec2(20, 0)), tinted)) << "over alpha 0.22";
+  EXPECT_FALSE(near(pixelAt(tattoo::kTattooStart + Vec2(20, 0)), tinted)) << "over alpha 0.18";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, TattooPlayTest, ::testing::Values(kBack, kNeck), bodyName);

@@ -2,8 +2,9 @@
 
 // Plays the tattoo levels the way the player does. Touches are given in the
 // scene layer's own coordinates (the tall layout's squash is applied on the
-// way to the screen), one frame per touch event. Every suite runs over both
-// bodies: the back (level 9) and the neck (level 8).
+// way to the screen), one frame per touch event. Most suites run over both
+// bodies, the back (level 9) and the neck (level 8); a level's own numbers
+// run on its body alone.
 
 #include <gtest/gtest.h>
 
@@ -65,17 +66,19 @@ inline bool shows(const Sprite* sprite, const std::string& file) {
          path.compare(path.size() - file.size(), file.size(), file) == 0;
 }
 
-class TattooTest : public ::testing::TestWithParam<Body>, protected play::LayerFinger {
+// One body's level, its finger and the steps as a player does them; the
+// fixtures below choose the body.
+class TattooPlay : protected play::LayerFinger {
  protected:
-  explicit TattooTest(play::Harness::Options options = {1, false}) : h(options) {
+  TattooPlay(const Body& body, play::Harness::Options options) : h(options) {
     launchGlobals();
     installLevelRoutes();
-    engine::Director::getInstance()->runWithScene(GetParam().create());
+    engine::Director::getInstance()->runWithScene(body.create());
     h.step();
     level = h.find<TattooScene>();
     touchIn(h, level);
   }
-  ~TattooTest() override { resetGameGlobals(); }
+  ~TattooPlay() { resetGameGlobals(); }
 
   const tattoo::TattooConfig& c() const { return level->config(); }
   const TattooNodes& n() const { return level->nodes(); }
@@ -144,7 +147,14 @@ class TattooTest : public ::testing::TestWithParam<Body>, protected play::LayerF
   TattooScene* level = nullptr;
 };
 
-inline void TattooTest::chooseDesign(int category, int slot) {
+// Every body in turn: the test's parameter.
+class TattooTest : public ::testing::TestWithParam<Body>, protected TattooPlay {
+ protected:
+  explicit TattooTest(play::Harness::Options options = {1, false})
+      : TattooPlay(GetParam(), options) {}
+};
+
+inline void TattooPlay::chooseDesign(int category, int slot) {
   if (category > 3) tap(kNextPage);
   chooseDesign(kCategorySpots[category], kThumbnails[slot]);
 }

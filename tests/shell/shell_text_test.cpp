@@ -32,6 +32,8 @@ TEST(ParseLeadingInteger, ReadsTheDigitsAtTheStartAndNeverOverflows) {
       {"2147483648", INT32_MAX},
       {"-2147483648", INT32_MIN},
       {"-2147483649", INT32_MIN},
+      {"21474836470", INT32_MAX},   // one digit past the largest magnitude
+      {"-21474836470", INT32_MIN},  // and past the smallest value
       {"99999999999999999999999999", INT32_MAX},
       {std::string(100000, '9'), INT32_MAX},
       {"0007", 7},
@@ -55,6 +57,12 @@ TEST(BareHostName, AcceptsHostNamesAndNothingThatCouldChangeTheLink) {
   }
   EXPECT_TRUE(shell::isBareHostName(std::string(63, 'a') + ".org"));
   EXPECT_FALSE(shell::isBareHostName(std::string(64, 'a') + ".org"));
+  // A whole name of 253 characters is the longest: three labels of 63, one of 61.
+  const std::string longest = std::string(63, 'a') + "." + std::string(63, 'b') + "." +
+                              std::string(63, 'c') + "." + std::string(61, 'd');
+  ASSERT_EQ(longest.size(), 253u);
+  EXPECT_TRUE(shell::isBareHostName(longest));
+  EXPECT_FALSE(shell::isBareHostName(longest + "d"));
 }
 
 TEST(Links, AreBuiltFromTheHostSettingAndFixedParts) {
