@@ -3,9 +3,9 @@
 #include "activities/cleaning/cleanup_common.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/input/event_dispatcher.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/touch_listening.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ bool Character::init() {
   keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, 1, "EnableKeyBack");
 
-  // The owner's listener handles the touches; this one only hears them.
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
-  eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  touchListener_ = listenToTouches(this);
   return true;
 }
 
