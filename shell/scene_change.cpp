@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/scene/scene.h"
 #include "engine/transitions/transition_fade.h"
 #include "shell/level_screen.h"
 #include "toolkit/transition_round_fade.h"
@@ -20,7 +21,9 @@ void changeScene(engine::Scene* scene, TransitionKind transition, float seconds)
 
 void openRoute(const SceneChange& change) {
   engine::Scene* scene = change.factory ? change.factory() : nullptr;
-  if (!scene) {
+  // A scene whose set-up failed comes back empty, and would leave the game as
+  // dead as no scene at all.
+  if (!scene || scene->getChildrenCount() == 0) {
     engine::log::warning("SceneChange", "no scene for %s; back to level selection",
                          std::string(change.sceneName).c_str());
     changeScene(Level_screen::createScene(), TransitionKind::Fade, 0.1f);

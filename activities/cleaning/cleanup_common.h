@@ -42,6 +42,16 @@ inline constexpr Expression kFinalHappyFace{"dressup_char_happy_2.png",
                                             "char_eye_brow_happy_full.png"};
 void showExpression(engine::Sprite* face, engine::Sprite* eyebrow, const Expression& expression);
 
+// Where the heroine's parts stand on her layer: the second phase follows the
+// first at once, so she sits in both exactly alike.
+inline constexpr engine::Vec2 kBodyAt{348, 568};
+inline constexpr engine::Vec2 kShadowAt{389, 222};
+inline constexpr engine::Vec2 kFrontHairAt{372, 820};
+inline constexpr engine::Vec2 kFaceAt{384, 850};
+inline constexpr engine::Vec2 kBrowAt{383, 890};
+inline constexpr engine::Vec2 kEyeWhiteAt{382, 880};
+inline constexpr engine::Vec2 kEyeAt{383, 879};  // the eyeball, and the eyelid over it
+
 inline constexpr const char* kEyeClosed = "dressup_char_eye_ani_L_10.png";
 inline constexpr const char* kEyeOpen = "dressup_char_eye_ani_L_1.png";
 // One blink on the eyelid: shut for 0.1 s, then open, where it stays.

@@ -3,9 +3,9 @@
 #include "activities/cleaning/cleanup_common.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/input/event_dispatcher.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/sprite_helpers.h"
+#include "toolkit/touch_listening.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ constexpr float kHalfBreath = 2;
 constexpr float kBreathRise = 3;
 constexpr float kBreathScaleY = 1.01f;
 constexpr float kBlinkEvery = 3;
-constexpr engine::Vec2 kBrowLow{383, 890};
-constexpr engine::Vec2 kBrowHigh{383, 892};
+constexpr engine::Vec2 kBrowRaised{383, 892};
 constexpr const char* kBreathKey = "Character_Breathing";
 constexpr const char* kBlinkKey = "BlinkingEyeExpression";
 
@@ -32,16 +31,16 @@ bool Character::init() {
 
   parts_ = engine::Layer::create();
   addChild(parts_, kPartsZ);
-  body_ = createSprite(parts_, "dressup_character_body.png", {348, 568}, 3);
-  shadow_ = createSprite(parts_, "dressup_character_shadow.png", {389, 222}, 2);
-  frontHair_ = createSprite(parts_, "dressup_char_hair_front1.png", {372, 820}, 6);
+  body_ = createSprite(parts_, "dressup_character_body.png", cleanup::kBodyAt, 3);
+  shadow_ = createSprite(parts_, "dressup_character_shadow.png", cleanup::kShadowAt, 2);
+  frontHair_ = createSprite(parts_, "dressup_char_hair_front1.png", cleanup::kFrontHairAt, 6);
   photoHairLeft_ = createSprite(parts_, "photohair_1.png", {295, 793}, 2);
   photoHairRight_ = createSprite(parts_, "photohair_2.png", {450, 811}, 2);
-  eyebrow_ = createSprite(parts_, cleanup::kNormalFace.eyebrow, kBrowLow, 5);
-  face_ = createSprite(parts_, cleanup::kSadFace.face, {384, 850}, 4);
-  eyeWhite_ = createSprite(parts_, "dressup_char_white_part_L.png", {382, 880}, 3);
-  eyeball_ = createSprite(parts_, "dressup_char_eyeball_L.png", {383, 879}, 3);
-  eyelid_ = createSprite(parts_, cleanup::kEyeOpen, {383, 879}, 4);
+  eyebrow_ = createSprite(parts_, cleanup::kNormalFace.eyebrow, cleanup::kBrowAt, 5);
+  face_ = createSprite(parts_, cleanup::kSadFace.face, cleanup::kFaceAt, 4);
+  eyeWhite_ = createSprite(parts_, "dressup_char_white_part_L.png", cleanup::kEyeWhiteAt, 3);
+  eyeball_ = createSprite(parts_, "dressup_char_eyeball_L.png", cleanup::kEyeAt, 3);
+  eyelid_ = createSprite(parts_, cleanup::kEyeOpen, cleanup::kEyeAt, 4);
   photoHairLeft_->setVisible(false);
   photoHairRight_->setVisible(false);
 
@@ -51,10 +50,7 @@ bool Character::init() {
   keyListener_ = listenToKeys(this, false);
   scheduleOnce([this](float) { EnableKeyBack(); }, 1, "EnableKeyBack");
 
-  // The owner's listener handles the touches; this one only hears them.
-  touchListener_ = engine::EventListenerTouchOneByOne::create();
-  touchListener_->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
-  eventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  touchListener_ = listenToTouches(this);
   return true;
 }
 
@@ -68,9 +64,9 @@ void Character::Character_Breathing() {
 
 void Character::BlinkingEyeExpression() {
   blink_ = cleanup::blinkEyelid(eyelid_);
-  eyebrow_->runAction(engine::Sequence::create(engine::MoveTo::create(0.1, kBrowLow),
+  eyebrow_->runAction(engine::Sequence::create(engine::MoveTo::create(0.1, cleanup::kBrowAt),
                                                engine::DelayTime::create(0.01),
-                                               engine::MoveTo::create(0.1, kBrowHigh)));
+                                               engine::MoveTo::create(0.1, kBrowRaised)));
   schedule([this](float) { BlinkingEyeExpression(); }, kBlinkKey, kBlinkEvery);
 }
 

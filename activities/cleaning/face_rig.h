@@ -27,6 +27,11 @@ class Character : public engine::Layer {
   void final_happy();
   void EnableKeyBack();
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  // The owner's listener handles the touches; the rig's only hears them
+  // begin, and claims none.
+  bool onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) { return false; }
+  void onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+  void onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
 
   engine::Layer* parts() const { return parts_; }
   engine::Sprite* body() const { return body_; }

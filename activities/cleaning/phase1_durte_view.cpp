@@ -185,17 +185,17 @@ void Phase1_DurteView::createToolPanel() {
 
 void Phase1_DurteView::createPlateAndTray() {
   plateLayer_ = engine::Layer::create();
-  plateLayer_->setPosition(512, 0);
+  plateLayer_->setPosition(kPlateAway);
   addChild(plateLayer_, 10);
-  createSprite(plateLayer_, kHandWithPlate, {692, 533}, 10);
+  createSprite(plateLayer_, kHandWithPlate, kPlateHand, 10);
   glass_ = createSprite(plateLayer_, "Phase1_glass_1.png", kGlassHome, 10);
 
   createTweezers();
 
   trayLayer_ = engine::Layer::create();
-  trayLayer_->setPosition(300, 0);
+  trayLayer_->setPosition(kTrayAway);
   addChild(trayLayer_, 9);
-  trayHand_ = createSprite(trayLayer_, kHandWithPlate, {692, 533});
+  trayHand_ = createSprite(trayLayer_, kHandWithPlate, kPlateHand);
   for (int k = 0; k < kSplinterCount; ++k) {
     const Vec2 at{585 + 20.0f * float(k), 550 - 2.0f * float(k)};
     traySplinters_[static_cast<size_t>(k)] =
@@ -234,15 +234,15 @@ void Phase1_DurteView::Chatercter() {
 
 void Phase1_DurteView::createRigFace() {
   binTarget_ = hitArea(rig_, kBinMarker, 3, 3, 14);
-  body_ = createSprite(rig_, "dressup_character_body.png", {348, 568}, 3);
-  createSprite(rig_, "dressup_character_shadow.png", {389, 222}, 2);
-  eyebrow_ = createSprite(rig_, kHappyFace.eyebrow, {383, 890}, 4);
-  face_ = createSprite(rig_, kHappyFace.face, {384, 850}, 4);
-  createSprite(rig_, "dressup_char_white_part_L.png", {382, 880}, 3);
-  createSprite(rig_, "dressup_char_eyeball_L.png", {383, 879}, 3);
-  eyelid_ = createSprite(rig_, kEyeOpen, {383, 879}, 4);
+  body_ = createSprite(rig_, "dressup_character_body.png", kBodyAt, 3);
+  createSprite(rig_, "dressup_character_shadow.png", kShadowAt, 2);
+  eyebrow_ = createSprite(rig_, kHappyFace.eyebrow, kBrowAt, 4);
+  face_ = createSprite(rig_, kHappyFace.face, kFaceAt, 4);
+  createSprite(rig_, "dressup_char_white_part_L.png", kEyeWhiteAt, 3);
+  createSprite(rig_, "dressup_char_eyeball_L.png", kEyeAt, 3);
+  eyelid_ = createSprite(rig_, kEyeOpen, kEyeAt, 4);
   dress_ = createSprite(rig_, "Phase1Char_character_dress.png", {382, 612}, 8);
-  createSprite(rig_, "dressup_char_hair_front1.png", {372, 820}, 9);
+  createSprite(rig_, "dressup_char_hair_front1.png", kFrontHairAt, 9);
   binBack_ = createSprite(rig_, "phase1use2l_dustbin_1.png", kBinsAway, 0);
   createSprite(binBack_, "phase1use2l_dustbin_shadow.png", {88, 78}, -1);
   binFront_ = createSprite(rig_, "phase1use2l_dustbin.png", kBinsAway, 0);
@@ -394,7 +394,7 @@ void Phase1_DurteView::GlassAnimation() {
   glass_->runAction(engine::Sequence::create(engine::DelayTime::create(1.6),
                                              engine::MoveTo::create(0.2, kGlassAway)));
   plateLayer_->runAction(engine::Sequence::create(engine::DelayTime::create(2),
-                                                  engine::MoveTo::create(0.5, {512, 0})));
+                                                  engine::MoveTo::create(0.5, kPlateAway)));
   waterStream_->runAction(
       engine::Sequence::create(engine::DelayTime::create(2.5), engine::Show::create()));
   later(2, "StopDrikVoice", &Phase1_DurteView::StopDrikVoice);
@@ -519,7 +519,7 @@ void Phase1_DurteView::fadeIconTo(Sprite* icon, int opacity) {
 
 void Phase1_DurteView::sendTrayBack() {
   trayLayer_->runAction(engine::Sequence::create(engine::DelayTime::create(1),
-                                                 engine::MoveTo::create(0.2, {300, 0})));
+                                                 engine::MoveTo::create(0.2, kTrayAway)));
 }
 
 void Phase1_DurteView::showButtons(bool shown) {

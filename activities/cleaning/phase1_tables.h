@@ -128,6 +128,11 @@ inline constexpr Vec2 kGlassHome{624, 562};
 inline constexpr Vec2 kGlassAtMouth{384, 827};
 inline constexpr Vec2 kGlassAway{870, 442};
 inline constexpr Vec2 kStreamEnd{388, 594};
+// The plate's and the tray's layers wait out to the right and slide in to the
+// origin; the hand holding each stands at one point of its layer.
+inline constexpr Vec2 kPlateAway{512, 0};
+inline constexpr Vec2 kTrayAway{300, 0};
+inline constexpr Vec2 kPlateHand{692, 533};
 inline constexpr Vec2 kStatusButton{840, 700};
 inline constexpr Vec2 kBodyBurst{376, 648};
 inline constexpr Vec2 kTeethBurst{383, 848};

@@ -134,7 +134,7 @@ bool second_view::init() {
   brush_->setScale(2);
   // Wherever the brush is opaque it wipes the snapshot clear.
   brush_->setBlendFunc({0, 0x0303});
-  rubProbe_ = createSprite(this, kProbeFile, {200, 200}, kProbeZ);
+  rubProbe_ = createSprite(this, kProbeFile, kProbeStart, kProbeZ);
   rubProbe_->setScale(0.8f);
   rubProbe_->setVisible(false);
 
@@ -289,8 +289,8 @@ void second_view::createDrops() {
 }
 
 void second_view::createProbesAndCap() {
-  showerProbe_ = createSprite(this, kProbeFile, {200, 200}, kProbeZ);
-  combProbe_ = createSprite(this, kProbeFile, {200, 200}, kProbeZ);
+  showerProbe_ = createSprite(this, kProbeFile, kProbeStart, kProbeZ);
+  combProbe_ = createSprite(this, kProbeFile, kProbeStart, kProbeZ);
   for (Sprite* probe : {showerProbe_, combProbe_}) {
     probe->setScale(0.8f);
     probe->setVisible(false);

@@ -96,6 +96,7 @@ inline constexpr Vec2 kClockShown{681, 691};
 inline constexpr Vec2 kClockAway{9150, 691};
 inline constexpr Vec2 kCapAway{9150, 443};
 inline constexpr Vec2 kSprayParked{100000, 10000};
+inline constexpr Vec2 kProbeStart{200, 200};  // the rub, shower and comb probes, before a move
 
 inline constexpr int kRubDotsToFinish = 52;
 inline constexpr int kDropsToFinish = 36;

@@ -4,7 +4,6 @@
 #include "activities/hair_care/hair_day_images.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
@@ -16,6 +15,7 @@
 #include "toolkit/hit_test.h"
 #include "toolkit/key_listening.h"
 #include "toolkit/leaving_press.h"
+#include "toolkit/scene_with_layer.h"
 #include "toolkit/sound_helpers.h"
 #include "toolkit/tall_layout.h"
 #include "toolkit/touch_listening.h"
@@ -24,7 +24,6 @@ using namespace hair_day;
 
 namespace {
 
-constexpr const char* kTag = "HairDayView";
 constexpr int kLevel = 1;
 constexpr const char* kStartingVocalKey = "HairDayView.StartingVocal";
 constexpr const char* kKeyBackKey = "HairDayView.EnabledKeyBack";
@@ -36,14 +35,7 @@ constexpr float kHandAfterReturn = 0.3f;
 }  // namespace
 
 engine::Scene* HairDayView::scene() {
-  HairDayView* layer = create();
-  if (!layer) {
-    engine::log::error(kTag, "the level could not be set up; no scene");
-    return nullptr;
-  }
-  engine::Scene* level = engine::Scene::create();
-  level->addChild(layer);
-  return level;
+  return sceneWithLayer<HairDayView>();
 }
 
 HairDayView* HairDayView::create() {

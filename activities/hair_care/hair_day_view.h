@@ -27,7 +27,7 @@ class HairDayView : public engine::Layer {
   // Completion dots per region.
   static constexpr int dotCount = hair_day::kDotCount;
 
-  // A new scene holding a new level; null (logged) when the set-up fails.
+  // A new scene holding a new level; empty (logged) when the set-up fails.
   static engine::Scene* scene();
   // Null when the set-up fails.
   static HairDayView* create();

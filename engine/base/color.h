@@ -36,6 +36,14 @@ struct BlendFunc {
     return srcZeroForClear && dstKept;
   }
 
+  // Whether a fully opaque source drawn with it replaces the target's pixel
+  // (so it may be drawn with blending off); with disabled() any source does.
+  constexpr bool opaqueSourceReplaces() const {
+    const bool srcWhole = src == 1 || src == 0x0302;  // ONE, SRC_ALPHA
+    const bool dstGone = dst == 0 || dst == 0x0303;   // ZERO, ONE_MINUS_SRC_ALPHA
+    return srcWhole && dstGone;
+  }
+
   static constexpr BlendFunc premultiplied() { return {1, 0x0303}; }
   static constexpr BlendFunc straightAlpha() { return {0x0302, 0x0303}; }  // SRC_ALPHA
   static constexpr BlendFunc additive() { return {0x0302, 1}; }

@@ -1,5 +1,7 @@
 #include "engine/director/application.h"
 
+#include "engine/platform/heap_policy.h"
+
 namespace engine {
 namespace {
 
@@ -8,6 +10,7 @@ Application* gCurrent = nullptr;
 }  // namespace
 
 Application::Application() {
+  keepLargeBlocksOutOfTheHeap();
   gCurrent = this;
 }
 

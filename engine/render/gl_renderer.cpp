@@ -37,6 +37,15 @@ Texture2D* GLRenderer::whiteTexture() {
   return white_.get();
 }
 
+GLRenderer::Cover GLRenderer::coverFor(const BatchKey& key) {
+  if (key.blend == BlendFunc::disabled()) return Cover::Replaces;
+  // Other programs may make any alpha of their own.
+  const Texture2D* texture = key.texture ? key.texture.get() : whiteTexture();
+  if (!key.state && key.blend.opaqueSourceReplaces() && texture->isOpaque())
+    return Cover::ReplacesIfOpaque;
+  return Cover::Blends;
+}
+
 void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state,
                               size_t vertexCount) {
   settlePendingEnd();
@@ -44,6 +53,7 @@ void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState*
   BatchKey key{texture, blend, state, state ? state->getVersion() : 0};
   if (!vertices_.empty() && (!(key == key_) || vertices_.size() + vertexCount > kMaxBatchVertices))
     execute();
+  if (vertices_.empty()) cover_ = coverFor(key);
   key_ = std::move(key);
 }
 
@@ -56,8 +66,10 @@ void GLRenderer::drawQuads(Texture2D* texture, BlendFunc blend, ProgramState* st
     prepareBatch(texture, blend, state, chunk * 4);
     for (size_t i = 0; i < chunk; ++i) {
       const Quad& q = quads[done + i];
-      if (!targets_.empty())
-        for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) targets_.back().drawn.add(v->position);
+      for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+        if (!targets_.empty()) targets_.back().drawn.add(v->position);
+        noteVertexColor(v->color);
+      }
       const auto base = static_cast<uint16_t>(vertices_.size());
       vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
       indices_.insert(indices_.end(),
@@ -82,8 +94,10 @@ void GLRenderer::drawTriangles(Texture2D* texture, BlendFunc blend, ProgramState
   trianglesThisFrame_ += static_cast<uint32_t>(indexCount / 3);
   const auto base = static_cast<uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  if (!targets_.empty())
-    for (size_t i = 0; i < vertexCount; ++i) targets_.back().drawn.add(vertices[i].position);
+  for (size_t i = 0; i < vertexCount; ++i) {
+    if (!targets_.empty()) targets_.back().drawn.add(vertices[i].position);
+    noteVertexColor(vertices[i].color);
+  }
   for (size_t i = 0; i < indexCount; ++i)
     indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }
@@ -159,7 +173,11 @@ void GLRenderer::execute() {
       if (state) state->apply();
       Texture2D* texture = key_.texture ? key_.texture.get() : whiteTexture();
       gl.bindTexture2D(texture->getName());
-      gl.setBlend(key_.blend);
+      if (cover_ == Cover::Blends) {
+        gl.setBlend(key_.blend);
+      } else {
+        gl.setBlendOff();
+      }
       streamGeometry();
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
                      nullptr);
@@ -168,6 +186,7 @@ void GLRenderer::execute() {
   vertices_.clear();
   indices_.clear();
   key_ = BatchKey();
+  cover_ = Cover::Blends;
 }
 
 void GLRenderer::bindTarget(const RenderTarget& target) const {

@@ -120,6 +120,16 @@ class GLRenderer : public Renderer {
     bool operator==(const BatchKey& other) const = default;
   };
 
+  // How a batch meets the pixels under it. Drawn with blending off, a batch
+  // that replaces them costs less to fill (nothing under it is read) and
+  // leaves the same pixels.
+  enum class Cover { Blends, ReplacesIfOpaque, Replaces };
+  Cover coverFor(const BatchKey& key);
+  // A vertex less than opaque makes the batch blend.
+  void noteVertexColor(Color4B color) {
+    if (cover_ == Cover::ReplacesIfOpaque && color.a != 255) cover_ = Cover::Blends;
+  }
+
   void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
   void execute();
   // Sends the queued vertices and indices through the renderer's buffer objects.
@@ -131,6 +141,7 @@ class GLRenderer : public Renderer {
   void applyScissor(const std::optional<PixelBox>& box) const;
 
   BatchKey key_;
+  Cover cover_ = Cover::Blends;
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<RenderTarget> targets_;

@@ -26,10 +26,18 @@ void GLStateCache::bindTexture2D(uint32_t texture) {
 }
 
 void GLStateCache::setBlend(BlendFunc blend) {
-  if (blend == blend_) return;
-  if (blend_ == kUnknownBlend) glEnable(GL_BLEND);
-  glBlendFunc(blend.src, blend.dst);
+  if (blending_ == Blending::On && blend == blend_) return;
+  if (blending_ != Blending::On) glEnable(GL_BLEND);
+  if (blend != blend_) glBlendFunc(blend.src, blend.dst);
+  blending_ = Blending::On;
   blend_ = blend;
+  ++callsSent_;
+}
+
+void GLStateCache::setBlendOff() {
+  if (blending_ == Blending::Off) return;
+  glDisable(GL_BLEND);
+  blending_ = Blending::Off;
   ++callsSent_;
 }
 
@@ -58,6 +66,7 @@ void GLStateCache::forgetProgram(uint32_t program) {
 
 void GLStateCache::forget() {
   program_ = texture_ = vertexBuffer_ = indexBuffer_ = kUnknown;
+  blending_ = Blending::Unknown;
   blend_ = kUnknownBlend;
 }
 

@@ -19,6 +19,9 @@ class GLStateCache {
   void bindTexture2D(uint32_t texture);
   // Blending on, with `blend`.
   void setBlend(BlendFunc blend);
+  // Blending off: what is drawn replaces the target's pixels. The function set
+  // last stays, for when blending comes back on.
+  void setBlendOff();
   // Binds the vertex and index buffers; true when the attribute pointers
   // must be set again (another buffer, or state forgotten).
   bool bindVertexStream(uint32_t vertices, uint32_t indices);
@@ -29,7 +32,8 @@ class GLStateCache {
   // Nothing is known any more; the next use of each sends it again.
   void forget();
 
-  // GL state calls sent so far (each bind, use or blend change counts one).
+  // GL state calls sent so far (each bind, use or blend change, blending
+  // switched off or on included, counts one).
   uint64_t callsSent() const { return callsSent_; }
 
  private:
@@ -38,6 +42,8 @@ class GLStateCache {
 
   uint32_t program_ = kUnknown;
   uint32_t texture_ = kUnknown;
+  enum class Blending { Unknown, On, Off };
+  Blending blending_ = Blending::Unknown;
   BlendFunc blend_ = kUnknownBlend;
   uint32_t vertexBuffer_ = kUnknown;
   uint32_t indexBuffer_ = kUnknown;

@@ -12,18 +12,16 @@
 namespace engine {
 namespace {
 
-std::vector<uint8_t> preparePixels(const uint8_t* pixels, int width, int height,
-                                   bool premultiplied) {
-  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  std::vector<uint8_t> out(pixels, pixels + bytes);
-  if (!premultiplied) {
-    for (size_t i = 0; i < bytes; i += 4) {
-      const unsigned a = out[i + 3];
-      for (size_t c = 0; c < 3; ++c)
-        out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
-    }
+size_t byteCount(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+void premultiply(std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const unsigned a = pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c)
+      pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
   }
-  return out;
 }
 
 size_t gLiveTextures = 0;
@@ -35,21 +33,25 @@ constexpr int kCell = 16;
 }  // namespace
 
 void Texture2D::learnVisibleTexels(const uint8_t* pixels) {
-  // One pass marks the cells holding a visible texel and bounds those texels.
+  // One pass marks the cells holding a visible texel, bounds those texels and
+  // finds whether any is less than opaque.
   cellsWide_ = (width_ + kCell - 1) / kCell;
   cellsHigh_ = (height_ + kCell - 1) / kCell;
   std::vector<uint8_t> visible(static_cast<size_t>(cellsWide_) * cellsHigh_, 0);
   int left = width_, right = -1, top = height_, bottom = -1;
+  uint8_t leastAlpha = 255;
   for (int y = 0; y < height_; ++y) {
     const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
     uint8_t* cells = &visible[static_cast<size_t>(y / kCell) * cellsWide_];
     for (int x = 0; x < width_; ++x) {
+      leastAlpha = std::min(leastAlpha, row[x * 4 + 3]);
       if (row[x * 4 + 3] == 0) continue;
       cells[x / kCell] = 1;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = y;
     }
   }
+  opaque_ = leastAlpha == 255;
   const size_t stride = static_cast<size_t>(cellsWide_) + 1;
   visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
   for (int cy = 0; cy < cellsHigh_; ++cy)
@@ -92,13 +94,25 @@ bool Texture2D::mayShowTexelsIn(const TexCoordRect& part) const {
 Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int height,
                                      bool premultiplied, bool topDown) {
   if (!pixels || width <= 0 || height <= 0) return nullptr;
+  if (premultiplied) return create(pixels, width, height, topDown);
+  return createWithRGBA(std::vector<uint8_t>(pixels, pixels + byteCount(width, height)), width,
+                        height, false, topDown);
+}
+
+Texture2D* Texture2D::createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
+                                     bool premultiplied, bool topDown) {
+  if (width <= 0 || height <= 0 || pixels.size() < byteCount(width, height)) return nullptr;
+  if (!premultiplied) premultiply(pixels);
+  return create(pixels.data(), width, height, topDown);
+}
+
+Texture2D* Texture2D::create(const uint8_t* pixels, int width, int height, bool topDown) {
   auto* texture = new Texture2D();
   texture->width_ = width;
   texture->height_ = height;
   texture->topDown_ = topDown;
   texture->learnVisibleTexels(pixels);
-  const std::vector<uint8_t> prepared = preparePixels(pixels, width, height, premultiplied);
-  texture->upload(prepared.data());
+  texture->upload(pixels);
   texture->autorelease();
   return texture;
 }
@@ -157,7 +171,7 @@ size_t Texture2D::liveBytes() {
 }
 
 size_t Texture2D::storageBytes() const {
-  return size_t(width_) * size_t(height_) * 4;
+  return byteCount(width_, height_);
 }
 
 Texture2D::~Texture2D() {

@@ -23,6 +23,9 @@ class Texture2D : public Ref {
 
   static Texture2D* createWithRGBA(const uint8_t* pixels, int width, int height, bool premultiplied,
                                    bool topDown = true);
+  // The same from pixels it may premultiply in place, so no copy is made.
+  static Texture2D* createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
+                                   bool premultiplied, bool topDown = true);
   // GL storage without pixels, rows bottom-up as a framebuffer fills them.
   static Texture2D* createRenderTarget(int width, int height);
 
@@ -46,6 +49,9 @@ class Texture2D : public Ref {
   // Exact to a few texels for pictures; a render target answers by the part
   // drawn into.
   bool mayShowTexelsIn(const TexCoordRect& part) const;
+  // Whether every texel is fully opaque, found when a picture loads; never for
+  // a render target, whose texels the GPU writes.
+  bool isOpaque() const { return opaque_; }
   void setAntiAliasTexParameters();
   void setAliasTexParameters();
 
@@ -56,6 +62,8 @@ class Texture2D : public Ref {
   friend class Placeholders;
 
  private:
+  // A texture of premultiplied `pixels`.
+  static Texture2D* create(const uint8_t* pixels, int width, int height, bool topDown);
   void upload(const uint8_t* pixels);
   size_t storageBytes() const;
   void learnVisibleTexels(const uint8_t* pixels);
@@ -66,6 +74,7 @@ class Texture2D : public Ref {
   uint32_t name_ = 0;
   bool placeholder_ = false;
   bool topDown_ = true;
+  bool opaque_ = false;
   TexCoordRect visible_;
   // For pictures: counts of cells holding a visible texel, summed from the
   // top-left corner, (cellsWide + 1) x (cellsHigh + 1).

@@ -21,8 +21,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   } else {
     Image image;
     std::string error;
-    if (readImageFile(path, image, error)) {
-      texture = Texture2D::createWithRGBA(image.rgba.data(), image.width, image.height, false);
+    // The decoded pixels are premultiplied where they lie and freed once uploaded.
+    if (readImageFile(path, image, error))
+      texture = Texture2D::createWithRGBA(std::move(image.rgba), image.width, image.height, false);
+    if (texture) {
       texture->path_ = name;
     } else {
       texture = Placeholders::createTexture(name, "cannot be decoded (" + error + ")");

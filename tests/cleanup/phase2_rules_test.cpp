@@ -49,7 +49,7 @@ TEST_F(Phase2Rules, TheClockEndsWhenTheTurnEndsOrPassesAFullCircle) {
     bool turning;
     bool done;
   };
-  for (const Case& c : {Case{359.99f, false, true}, Case{360.5f, true, true},
+  for (const Case& c : {Case{359.99f, false, true}, Case{360, true, true}, Case{360.5f, true, true},
                         Case{180, false, true}, Case{180, true, false}}) {
     SCOPED_TRACE(c.angle);
     start(&second_view::scene, false);

@@ -8,6 +8,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game_state/globals.h"
 #include "hair_day_test_support.h"
@@ -246,13 +247,15 @@ TEST_F(HairDayTest, TheIntroAndTheWellDoneReplayBothOpenAFreshLevel) {
 
 using play::NoGLContext;
 
-TEST(HairDayViewSetUp, WithoutRenderTexturesThereIsNoSceneAndNothingIsAnnounced) {
+TEST(HairDayViewSetUp, WithoutRenderTexturesTheSceneStaysEmptyAndNothingIsAnnounced) {
   play::Harness h({.render = false});
   NoGLContext noContext;
   ASSERT_FALSE(engine::GLContext::hasCurrent());
   installLevelRoutes();
-  EXPECT_EQ(HairDayView::scene(), nullptr);
-  EXPECT_EQ(shell::levelRoute(1)(), nullptr);
+  for (engine::Scene* level : {HairDayView::scene(), shell::levelRoute(1)()}) {
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getChildrenCount(), 0u);
+  }
   EXPECT_EQ(touch_level, 0);
   EXPECT_TRUE(h.screenViews().empty());
   EXPECT_TRUE(h.hostMethodsCalled().empty());

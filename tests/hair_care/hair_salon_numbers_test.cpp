@@ -434,6 +434,34 @@ TEST_F(SalonNumbers, FoamIsRubbedUpFrom210AndRinsedDownTo10) {
   release();
 }
 
+// The pour starts only once the bottle's box reaches the pour box, whose left
+// edge is at 511.
+TEST_F(SalonNumbers, ThePourWaitsForTheBottleOverItsBox) {
+  waitForEntry();
+  h().press(iconPoint(kShampoo));
+  moveAt({300, 830});
+  EXPECT_EQ(state().panelPage, 1) << "far from the pour box";
+  const float toRightEdge = salon().draggedTool()->getBoundingBox().maxX() - 300;
+  moveAt({511 - toRightEdge - 1, 830});
+  EXPECT_EQ(state().panelPage, 1) << "one point short of it";
+  moveAt({511 - toRightEdge + 1, 830});
+  EXPECT_EQ(state().panelPage, 4) << "one point into it";
+  release();
+}
+
+// The spray starts only once the can is over the ring.
+TEST_F(SalonNumbers, TheSprayWaitsForTheCanOverTheRing) {
+  waitForEntry();
+  turnPage(true);
+  h().press(iconPoint(kHairSpray));
+  moveAt({300, 300});
+  EXPECT_EQ(state().sprayDone, 0);
+  EXPECT_TRUE(salon().isTouchOn());
+  moveAt({560, 450});
+  EXPECT_EQ(state().sprayDone, 1);
+  release();
+}
+
 // The foam is worked only by a rub that began on the hand.
 TEST_F(SalonNumbers, MovesAfterThePourRubNothingUntilTheHandIsTapped) {
   waitForEntry();

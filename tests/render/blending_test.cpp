@@ -1,5 +1,7 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/program_state.h"
 #include "engine/scene/layer_color.h"
 #include "render_test_support.h"
 
@@ -37,6 +39,52 @@ TEST_F(BlendingTest, BlendFunctionsOverABlueBackground) {
     renderFrame();
     EXPECT_TRUE(near(pixel(16, 16), c.expected));
     EXPECT_TRUE(near(pixel(40, 40), {0, 0, 255, 255})) << "outside the sprite";
+  }
+}
+
+// Blending off is cheaper to fill and leaves the same pixels where what is
+// drawn replaces what is under it: an opaque texture at full opacity through
+// the standard program with a blend that keeps none of the target, or any
+// source with blending disabled. The frame's last batch is the sprite's.
+TEST_F(BlendingTest, WhatReplacesThePixelsUnderItDrawsWithBlendingOff) {
+  struct Case {
+    const char* what;
+    Color4B texel;  // straight alpha
+    uint8_t opacity;
+    BlendFunc blend;
+    bool ownProgram;
+    bool blends;
+    Color4B expected;  // over the blue background
+  };
+  constexpr Color4B green{0, 255, 0, 255}, greenish{0, 255, 0, 254}, faintRed{255, 0, 0, 128};
+  constexpr Color4B nearlyGreen{0, 254, 1, 255}, premultipliedFaintRed{128, 0, 0, 128};
+  constexpr BlendFunc over = BlendFunc::premultiplied();
+  const Case cases[] = {
+      {"opaque, premultiplied", green, 255, over, false, false, green},
+      {"opaque, straight alpha", green, 255, BlendFunc::straightAlpha(), false, false, green},
+      {"a texel short of opaque", greenish, 255, over, false, true, nearlyGreen},
+      {"the sprite short of opaque", green, 254, over, false, true, nearlyGreen},
+      {"additive", green, 255, BlendFunc::additive(), false, true, {0, 255, 255, 255}},
+      {"disabled, translucent", faintRed, 255, BlendFunc::disabled(), false, false,
+       premultipliedFaintRed},
+      {"a program of its own", green, 255, over, true, true, green},
+  };
+  RefPtr<GLProgram> program = tintProgram();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshScene();
+    scene()->addChild(LayerColor::create({0, 0, 255, 255}));
+    Sprite* sprite = addSolid(c.texel, 8, 8);
+    sprite->setOpacity(c.opacity);
+    sprite->setBlendFunc(c.blend);
+    if (c.ownProgram) {
+      ProgramState* state = ProgramState::create(program.get());
+      state->setUniformVec4("u_tint", 1, 1, 1, 1);
+      sprite->setProgramState(state);
+    }
+    renderFrame();
+    EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blends);
+    EXPECT_TRUE(near(pixel(16, 16), c.expected));
   }
 }
 

@@ -138,6 +138,20 @@ TEST_F(IntroTest, ALevelWithoutASceneGoesBackToLevelSelection) {
   EXPECT_NE(incoming<Level_screen>(), nullptr);
 }
 
+// A level whose set-up fails gives an empty scene: the game goes back to level
+// selection as it does for no scene, rather than stay there with input off.
+TEST_F(IntroTest, ALevelWhoseSetUpFailsGoesBackToLevelSelection) {
+  setLevelRoute(
+      3, [] { return engine::Scene::create(); }, "broken");
+  IntroductionPopup* intro = openIntro(3);
+  tap(intro->skipButton());
+  ASSERT_TRUE(game().runUntil([this] { return transition() != nullptr; }, 1));
+  EXPECT_NE(dynamic_cast<engine::TransitionFade*>(transition()), nullptr);
+  EXPECT_NE(incoming<Level_screen>(), nullptr);
+  finishTransition();
+  EXPECT_TRUE(dispatching());
+}
+
 // The loading screen is still drawn while the intro comes in, after the
 // intro's set-up has emptied the texture cache.
 class IntroDrawnTest : public shell_test::ShellTest {
