@@ -88,7 +88,7 @@ TEST_F(SpaTest, TheDropsDripOnTheirClock) {
   int lowestAt = -1, homeAt = -1;
   for (int frame = 1; frame <= 90 && homeAt < 0; ++frame) {
     h.step();
-    if (lowestAt < 0 && drop->getPositionY() <= home - kDropFall) lowestAt = frame;
+    if (lowestAt < 0 && drop->getPositionY() <= home - 30) lowestAt = frame;
     if (lowestAt > 0 && homeAt < 0 && drop->getPositionY() == home) homeAt = frame;
   }
   EXPECT_NEAR(lowestAt, 60, 1);

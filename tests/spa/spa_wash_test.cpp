@@ -218,7 +218,7 @@ TEST_P(SpaWipeEdge, TheTowelWipesOnlyWhatItsSquareMeets) {
   pressIcon(kFirstTowel);
   // The drops drip straight down, so the left edge of a box stays put.
   const engine::Rect drop = spa->drop(0)->getBoundingBox();
-  const Vec2 finger{drop.minX() + overlap - kWipeSide, drop.midY() - kWipeOffset.y - kWipeSide / 2};
+  const Vec2 finger{drop.minX() + overlap - 35, drop.midY() - 50 - 35.0f / 2};
   move(finger);
   ASSERT_NEAR(st().touchPoint.x, finger.x, 0.1f);
   EXPECT_EQ(spa->drop(0)->getTag(), overlap > 0 ? kDropWiped : kDropShowing);
