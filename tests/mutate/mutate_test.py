@@ -76,6 +76,25 @@ class MutateTool(unittest.TestCase):
         run = self.mutate("fixture")
         self.assertIn("names a mutant that is gone: src/timing.cpp | kGone | 1 -> 2", run.stderr)
 
+    def test_an_equivalent_line_with_its_line_names_that_line_only(self):
+        twin = "bool alsoRefused(int strokes) {\n  if (strokes < 0) return false;\n  return true;\n}\n"
+        (self.tree / "src/timing.cpp").write_text(self.source + twin)
+        twin_line = self.source.count("\n") + 2
+        with open(self.tree / "equivalent.txt", "a") as f:
+            f.write(f"src/timing.cpp:{twin_line} | if (strokes < 0) return false; | guard never taken | a twin\n")
+        run = self.mutate("--list", "fixture")
+        guards = [line for line in run.stdout.splitlines() if line.endswith("guard never taken") or
+                  line.endswith("guard never taken\t(equivalent)")]
+        self.assertEqual(len(guards), 2, run.stdout)
+        self.assertFalse(guards[0].endswith("(equivalent)"), guards[0])
+        self.assertIn(f"src/timing.cpp:{twin_line}\t", guards[1])
+        self.assertTrue(guards[1].endswith("(equivalent)"), guards[1])
+
+    def test_a_rerun_does_not_call_listed_mutants_gone(self):
+        run = self.mutate("fixture")
+        rerun = self.mutate("--rerun", str(self.dir / "report.tsv"), "fixture")
+        self.assertNotIn("gone", rerun.stderr, run.stderr)
+
     def test_an_equivalent_line_without_a_reason_is_refused(self):
         (self.tree / "equivalent.txt").write_text("src/timing.cpp | kLockSeconds | 0.5f -> 0.55f\n")
         run = self.mutate("--list", "fixture")
