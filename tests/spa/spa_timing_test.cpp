@@ -106,6 +106,7 @@ struct SpaEdge {
 class SpaTimedEdge : public SpaTest,
                      public ::testing::WithParamInterface<std::tuple<SpaEdge, int>> {
  public:
+  using SpaTest::dropsWithTag;
   using SpaTest::goToPage;
   using SpaTest::h;
   using SpaTest::layCucumbers;
@@ -123,6 +124,26 @@ void washLaidCucumbers(SpaTimedEdge& t) {
   t.layCucumbers();
   t.pressIcon(kCucumberShower);
   t.move(Vec2{375, 600} - kShowerProbeOffset);
+}
+
+// The drops shown by a shower in the upper right as the first drop is 0.05 s
+// into its fall: the showing hold at full opacity ends 1 s later, inside its
+// drip's fade-out.
+void showDropsEarlyInAFall(SpaTimedEdge& t) {
+  t.pressIcon(kFirstShower);
+  t.move({300, 300});
+  const Vec2 grip = t.spa->tool(kFirstShower)->getPosition() - t.st().touchPoint;
+  const engine::Sprite* drop = t.spa->drop(0);
+  const float home = kDropPoints[0].y;
+  // Past the rest of this round (home, falling, home again) to the frame the
+  // next fall starts.
+  for (int frame = 0; frame < 90 && drop->getPositionY() == home; ++frame) t.h.step();
+  for (int frame = 0; frame < 90 && drop->getPositionY() < home; ++frame) t.h.step();
+  for (int frame = 0; frame < 90 && drop->getPositionY() == home; ++frame) t.h.step();
+  t.h.step(2);
+  t.move(Vec2{600, 900} - grip);
+  ASSERT_EQ(t.dropsWithTag(kDropShowing), kDropCount);
+  ASSERT_EQ(drop->getOpacity(), 255);
 }
 
 const SpaEdge kSpaEdges[] = {
@@ -223,6 +244,8 @@ const SpaEdge kSpaEdges[] = {
        t.tap(kNextArrow);
        return t.st().page == 3;
      }},
+    {"the drops shown are held at full opacity against their drip for 1 s", 1.0f,
+     &showDropsEarlyInAFall, [](SpaTimedEdge& t) { return t.spa->drop(0)->getOpacity() < 255; }},
 };
 
 TEST_P(SpaTimedEdge, EndsOnItsFrame) {
