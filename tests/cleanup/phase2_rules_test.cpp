@@ -2,7 +2,9 @@
 // button while the magnified view is open.
 
 #include "cleanup_test_support.h"
+#include "engine/render/gl_context.h"
 #include "engine/scene/render_texture.h"
+#include "no_gl_context.h"
 #include "shell/level_screen.h"
 
 namespace cleanup_test {
@@ -113,6 +115,35 @@ TEST_F(Phase2Snapshot, ARubStampWipesTheDryHairAway) {
   EXPECT_EQ(alphaAt(stamp), 0);
   EXPECT_EQ(alphaAt(stamp + Vec2(60, 0)), 255);
   h().release();
+}
+
+// Without a drawing context there is no snapshot to wipe: the rub still
+// counts its dots and the plain stand-in stays as it was.
+class Phase2WithoutDrawing : public CleanupTest {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(engine::GLContext::hasCurrent());
+    start(&second_view::scene, /*render=*/false);
+  }
+  play::NoGLContext noContext_;
+};
+
+TEST_F(Phase2WithoutDrawing, TheRubCountsItsDotsWithNoSnapshotToWipe) {
+  ASSERT_EQ(two().hairPicture(), nullptr);
+  ASSERT_NE(two().hairSnapshot(), nullptr);
+  for (int i = 0; i < kOilSpotCount; ++i) two().oilMark(i)->setOpacity(0);
+  two().bottle_anim_complete();
+  ASSERT_EQ(st2().rubMode, 1);
+  press(kAside);
+  for (int i = 0; i < 3; ++i) {
+    move(two().rubDot(i)->getPosition());
+    h().step();
+  }
+  release();
+  EXPECT_EQ(st2().rubDots, 3);
+  EXPECT_EQ(st2().rubMode, 1);
+  EXPECT_EQ(two().hairPicture(), nullptr);
+  EXPECT_EQ(two().hairSnapshot()->getChildrenCount(), 0u);
 }
 
 // The view closed before the hunt is over keeps its tapped germs gone; the
