@@ -10,6 +10,7 @@
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/director/transition_scene.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/gl_view.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
@@ -79,6 +80,10 @@ class PlayTimer {
       engine::Scene* now = director()->getRunningScene();
       if (counts(before, now)) ++counted;
       noteTextures();
+      // Waits for the frame as the timed frames and a swap chain do: else
+      // llvmpipe queues up to 64 frames of work, about a MiB each.
+      engine::GLRenderer::getInstance().flush();
+      glFinish();
       returnIfLeft(now);
       before = now;
     });

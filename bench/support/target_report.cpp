@@ -23,7 +23,7 @@ void TargetReport::print() const {
   for (const Line& line : lines_) {
     const bool met = line.value <= line.limit;
     if (!met) ++missed;
-    std::printf("%-22s %-34s %8.2f %7s%.1f  %s\n", line.subject.c_str(), line.figure.c_str(),
+    std::printf("%-22s %-34s %8.2f %7s%g  %s\n", line.subject.c_str(), line.figure.c_str(),
                 line.value, "<= ", line.limit, met ? "yes" : "MISSED");
   }
   if (missed)
