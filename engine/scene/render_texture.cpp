@@ -60,15 +60,16 @@ bool RenderTexture::initWithSize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->getName(),
                          0);
-  glGenRenderbuffers(1, &depthStencil_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+  // Clips drawn inside need a stencil; nothing here tests depth, so a byte a
+  // pixel rather than the four a depth-stencil pair would hold.
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glClearColor(0, 0, 0, 0);
   glStencilMask(0xff);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     log::error(kTag, "frame buffer %dx%d incomplete (0x%x)", width, height, status);
@@ -87,7 +88,7 @@ RenderTexture::~RenderTexture() {
   // A draw still queued for this texture's framebuffer goes out before it does.
   GLRenderer::getInstance().flush();
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
+  if (stencil_) glDeleteRenderbuffers(1, &stencil_);
 }
 
 void RenderTexture::begin() {

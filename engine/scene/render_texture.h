@@ -60,7 +60,7 @@ class RenderTexture : public Node {
   RefPtr<Texture2D> texture_;
   RefPtr<Sprite> sprite_;
   uint32_t framebuffer_ = 0;
-  uint32_t depthStencil_ = 0;
+  uint32_t stencil_ = 0;
   int width_ = 0;
   int height_ = 0;
   int beginDepth_ = 0;
