@@ -5,6 +5,7 @@
 // textures' bytes. New scenes come in through the scene catalog.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,6 +39,22 @@ std::vector<bench::SceneFigures>& measured() {
 
 double ratio(double value, double base) {
   return base > 0 ? value / base : 0;
+}
+
+// Peak memory over the textures' bytes; not a number (so a missed target)
+// when it was not measured, or when textures were held and the peak never
+// rose: then the figure says nothing.
+double memoryRatio(bool measured, size_t peakKb, size_t textureKb) {
+  if (!measured || (peakKb == 0 && textureKb > 0)) return std::nan("");
+  return ratio(double(peakKb), double(textureKb));
+}
+
+double memoryRatio(const bench::SceneFigures& s) {
+  return memoryRatio(s.memoryMeasured, s.peakKb, s.textureKb);
+}
+
+double threadedMemoryRatio(const bench::SceneFigures& s) {
+  return memoryRatio(s.threadedMeasured, s.peakThreadedKb, s.textureKb);
 }
 
 void measure(benchmark::State& state, const play::CatalogScene& scene) {
@@ -76,26 +93,27 @@ void printFigures() {
       "\nScenes at 768 x 1024: processor ms per frame (wall ms beside), fill in whole screens per "
       "frame, the frame over its hand-written batch (ratio), over the same quads drawn from one "
       "texture (1 tex) and over SDL's own renderer drawing them (%s: peer ms, vs peer); memory "
-      "in MiB above the empty frame: peak, the textures' bytes, their ratio, what stays\n",
+      "in MiB above the empty frame: peak, the textures' bytes, their ratio, the ratio with the "
+      "rasteriser's worker threads (thr), what stays\n",
       bench::SdlPeer::instance().description().c_str());
   std::printf(
       "%-18s %6s %7s %7s %6s %6s %6s %5s %7s %6s %6s %6s %7s %7s %7s %7s %8s %8s %6s %6s %6s "
-      "%6s\n",
+      "%6s %6s\n",
       "scene", "frames", "median", "worst", "calls", "fewest", "quads", "fill", "hand", "empty",
       "ratio", "1 tex", "peer", "vs peer", "wall md", "wall wc", "cold set", "warm set", "peak",
-      "tex", "mem", "kept");
+      "tex", "mem", "thr", "kept");
   for (const bench::SceneFigures& s : measured()) {
     const bench::FrameTimes& f = s.frames;
     std::printf(
         "%-18s %6zu %7.2f %7.2f %6.0f %6.0f %6.0f %5.1f %7.2f %6.2f %6.2f %6.2f %7.2f %7.2f %7.2f "
-        "%7.2f %8.1f %8s %6.1f %6.1f %6.2f %6.1f\n",
+        "%7.2f %8.1f %8s %6.1f %6.1f %6.2f %6.2f %6.1f\n",
         s.name.c_str(), f.size(), f.cpu.median() * 1e3, f.cpu.worst() * 1e3, s.drawCalls,
         s.fewestDrawCalls, s.quads, s.screens, s.handBatch.cpu.median() * 1e3,
         s.emptyFrame.cpu.median() * 1e3, ratio(f.cpu.median(), s.handBatch.cpu.median()),
         ratio(f.cpu.median(), s.oneTexture.cpu.median()), s.peer.cpu.median() * 1e3,
         ratio(f.cpu.median(), s.peer.cpu.median()), f.wall.median() * 1e3, f.wall.worst() * 1e3,
         s.coldSetup.cpu * 1e3, warmSetup(s).c_str(), double(s.peakKb) / 1024,
-        double(s.textureKb) / 1024, ratio(double(s.peakKb), double(s.textureKb)),
+        double(s.textureKb) / 1024, memoryRatio(s), threadedMemoryRatio(s),
         double(s.keptKb) / 1024);
   }
 }
@@ -109,8 +127,10 @@ void addTargets(bench::TargetReport& targets) {
     if (s.peer.size())
       targets.add(s.name, "frame / SDL renderer, same quads", ratio(median, s.peer.cpu.median()),
                   kFrameVsPeer);
-    targets.add(s.name, "peak memory / texture bytes", ratio(double(s.peakKb), double(s.textureKb)),
-                kMemoryVsTextures);
+    // The launch's set-up is the engine's own start (its programs, fonts and
+    // sound), which is in every scene's empty frame; its scenes have rows.
+    if (!s.launch)
+      targets.add(s.name, "peak memory / texture bytes", memoryRatio(s), kMemoryVsTextures);
     targets.add(s.name, "worst frame / median frame", ratio(s.frames.cpu.worst(), median),
                 kWorstVsMedian);
     if (s.warmMeasured)
@@ -123,6 +143,10 @@ void addTargets(bench::TargetReport& targets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::isMemoryRun(argc, argv)) {
+    engine::log::setMinimumLevel(engine::log::Level::Error);
+    return bench::printMemoryOf(argv[1]);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Missing art and the like would drown the figures.

@@ -3,27 +3,23 @@
 // texture cache), beside the same program started to do nothing at all.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalog/scene_catalog.h"
+#include "child_process.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/scene/scene.h"
 #include "frame_sampler.h"
 #include "play_harness.h"
-
-extern char** environ;
 
 namespace {
 
@@ -64,29 +60,10 @@ int drawFirstFrame(const std::string& name) {
 // Starts this program to draw `name` first; seconds from the start to the
 // moment it reports, or a negative number when it failed.
 double startToFirstFrame(const std::string& name) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string self = "/proc/self/exe", flag = kChildFlag + name;
-  char* argv[] = {self.data(), flag.data(), nullptr};
-  pid_t child = 0;
   const int64_t started = monotonicNs();
-  const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string reported;
-  char buffer[64];
-  for (ssize_t n; !failed && (n = read(out[0], buffer, sizeof buffer)) > 0;)
-    reported.append(buffer, size_t(n));
-  close(out[0]);
-  int status = 0;
-  if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0 || reported.empty())
-    return -1;
-  return double(std::strtoll(reported.c_str(), nullptr, 10) - started) * 1e-9;
+  const std::optional<std::string> reported = bench::runThisProgram(kChildFlag + name);
+  if (!reported || reported->empty()) return -1;
+  return double(std::strtoll(reported->c_str(), nullptr, 10) - started) * 1e-9;
 }
 
 struct StartFigures {

@@ -5,8 +5,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/director/transition_scene.h"
@@ -167,9 +172,49 @@ class PlayTimer {
   GeometryRecorder recorder_;
 };
 
-// Resident memory and texture bytes from a cold start, in a game of its own
-// so no baseline's copies count: the scene's set-up and a while of play.
-void measureMemory(const play::CatalogScene& entry, int frames, SceneFigures& figures) {
+const std::string kMemoryFlag = "--memory-of=";
+const std::string kThreaded = ",threaded";
+
+// Resident memory and texture bytes from a cold start, in a process of its
+// own: no baseline's copies count, and no earlier scene has left freed pages
+// behind for this one's to reuse unseen. `threaded`: with the rasteriser's
+// worker threads, as the timed frames draw.
+bool measureMemory(const play::CatalogScene& entry, int frames, bool threaded, size_t& peakKb,
+                   size_t& textureKb) {
+  const std::optional<std::string> printed = runThisProgram(
+      kMemoryFlag + entry.name + "," + std::to_string(frames) + (threaded ? kThreaded : ""));
+  return printed && std::sscanf(printed->c_str(), "%zu %zu", &peakKb, &textureKb) == 2;
+}
+
+}  // namespace
+
+bool isMemoryRun(int argc, char** argv) {
+  return argc == 2 && std::string(argv[1]).rfind(kMemoryFlag, 0) == 0;
+}
+
+int printMemoryOf(const std::string& argument) {
+  std::string request = argument.substr(kMemoryFlag.size());
+  const bool threaded =
+      request.size() > kThreaded.size() &&
+      request.compare(request.size() - kThreaded.size(), std::string::npos, kThreaded) == 0;
+  if (threaded) request.resize(request.size() - kThreaded.size());
+  // llvmpipe's worker threads each keep frames binned for them, as many as
+  // were ever in flight and as large as the largest: the driver's queue, a
+  // cost a GPU keeps in its command buffers, not in the game's memory. Read
+  // when the context is made, so set before the harness makes one.
+  if (!threaded) setenv("LP_NUM_THREADS", "0", 1);
+  const size_t comma = request.rfind(',');
+  if (comma == std::string::npos) return 2;
+  const std::string name = request.substr(0, comma);
+  const int frames = std::atoi(request.c_str() + comma + 1);
+  const std::vector<play::CatalogScene> catalog = play::sceneCatalog();
+  const auto found =
+      std::find_if(catalog.begin(), catalog.end(),
+                   [&](const play::CatalogScene& scene) { return scene.name == name; });
+  if (found == catalog.end() || frames <= 0) return 2;
+  const play::CatalogScene& entry = *found;
+
+  SceneFigures figures;
   play::Harness::Options options;
   options.seed = entry.seed;
   play::Harness harness(options);
@@ -185,15 +230,16 @@ void measureMemory(const play::CatalogScene& entry, int frames, SceneFigures& fi
   if (entry.create) {
     Cost setup;
     scene = enter(harness, entry, setup);
-    if (!scene) return;
+    if (!scene) return 3;
   } else {
     harness.boot();
   }
   PlayTimer(harness, unused, entry, scene, figures).playForMemory(frames, texturesBefore);
-  figures.peakKb = peakResidentKb() > before ? peakResidentKb() - before : 0;
+  const size_t peak = peakResidentKb();
+  std::printf("%zu %zu\n", peak > before ? peak - before : 0, figures.textureKb);
+  std::fflush(stdout);
+  return 0;
 }
-
-}  // namespace
 
 SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
   SceneFigures figures;
@@ -232,7 +278,12 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
     malloc_trim(0);
     figures.keptKb = residentKb() > before ? residentKb() - before : 0;
   }
-  measureMemory(entry, frames / 3, figures);
+  figures.launch = !entry.create;
+  figures.memoryMeasured =
+      measureMemory(entry, frames / 3, false, figures.peakKb, figures.textureKb);
+  size_t texturesThreaded = 0;
+  figures.threadedMeasured =
+      measureMemory(entry, frames / 3, true, figures.peakThreadedKb, texturesThreaded);
   return figures;
 }
 

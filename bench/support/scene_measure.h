@@ -27,19 +27,35 @@ struct SceneFigures {
   Cost coldSetup;      // from asking for the scene to its first frame
   Cost warmSetup;      // the same with its textures cached
   bool warmMeasured = false;
-  // Over the untimed cold set-up and play that follow the timed frames:
+  bool launch = false;  // the game's start, whose set-up is the engine's own
+  // Over a cold set-up and play in a process of their own, with the
+  // rasteriser drawing on the game's thread (false: that process failed):
+  bool memoryMeasured = false;
   size_t peakKb = 0;     // peak resident memory above the empty frame's
   size_t textureKb = 0;  // the most the textures alive held meanwhile
-  size_t keptKb = 0;     // what stays once it is gone (its cached textures too)
+  // The same peak with the rasteriser's worker threads and their queues.
+  bool threadedMeasured = false;
+  size_t peakThreadedKb = 0;
+  // After the timed frames: what stays once it is gone (its cached textures
+  // too, and any leak).
+  size_t keptKb = 0;
 };
 
 // Plays one scene of the catalog at 768 x 1024 with the headless view:
 // builds it with an empty texture cache, then again with a warm one, and
 // times `frames` frames of seeded random play on it; then, for its memory,
-// builds it afresh with an empty cache and plays a third as long. Frames in which the
-// play leaves the scene (a home button, the back key) do not count; the
-// scene is then built afresh. The launch entry counts every frame the game
-// plays in which the scene stays the same, and its set-up is the launch.
+// builds it afresh with an empty cache in a process of its own and plays a
+// third as long, twice: with the rasteriser on the game's thread, then with
+// its worker threads. Frames in which the play leaves the scene (a home button,
+// the back key) do not count; the scene is then built afresh. The launch entry counts every frame
+// the game plays in which the scene stays the same, and its set-up is the launch.
 SceneFigures measureScene(const play::CatalogScene& scene, int frames);
+
+// The memory is measured in a process of its own: this program started again
+// with one argument. True when this process is that one; then main hands the
+// argument to printMemoryOf, which prints the two memory figures and gives the
+// exit code.
+bool isMemoryRun(int argc, char** argv);
+int printMemoryOf(const std::string& argument);
 
 }  // namespace bench
