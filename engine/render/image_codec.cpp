@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/file_utils.h"
+#include "engine/render/image_rows.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,20 @@ bool startsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t
                 size_t offset = 0) {
   return bytes.size() >= offset + prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), bytes.begin() + long(offset));
+}
+
+// Why `bytes` are not read here: named when their format is known.
+std::string notReadHere(ImageFormat format, const std::vector<uint8_t>& bytes) {
+  std::string error =
+      std::string("the image is ") + imageFormatName(format) + ", which is not read here";
+  if (format == ImageFormat::Unknown && !bytes.empty()) {
+    char first[32];
+    std::snprintf(first, sizeof first, " (first bytes %02x %02x %02x %02x)", bytes[0],
+                  bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0,
+                  bytes.size() > 3 ? bytes[3] : 0);
+    error += first;
+  }
+  return error;
 }
 
 }  // namespace
@@ -59,17 +74,23 @@ bool decodeImage(const std::vector<uint8_t>& bytes, Image& image, std::string& e
     case ImageFormat::Tiff:
       return decodeTiff(bytes, image, error, maxPixels);
     default:
-      break;
+      error = notReadHere(format, bytes);
+      return false;
   }
-  error = std::string("the image is ") + imageFormatName(format) + ", which is not read here";
-  if (format == ImageFormat::Unknown && !bytes.empty()) {
-    char first[32];
-    std::snprintf(first, sizeof first, " (first bytes %02x %02x %02x %02x)", bytes[0],
-                  bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0,
-                  bytes.size() > 3 ? bytes[3] : 0);
-    error += first;
+}
+
+std::unique_ptr<ImageRows> openImageRows(const std::vector<uint8_t>& bytes, std::string& error,
+                                         size_t maxPixels) {
+  const ImageFormat format = sniffImageFormat(bytes);
+  switch (format) {
+    case ImageFormat::Png:
+      return openPngRows(bytes, error, maxPixels);
+    case ImageFormat::Tiff:
+      return openTiffRows(bytes, error, maxPixels);
+    default:
+      error = notReadHere(format, bytes);
+      return nullptr;
   }
-  return false;
 }
 
 bool readImageFile(const std::string& path, Image& image, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/platform/engine_config.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/font_library.h"
+#include "engine/render/image_rows.h"
 #include "engine/render/text_image.h"
 #include "engine/render/texture.h"
 
@@ -159,31 +161,91 @@ std::string fileName(const std::string& name) {
 }
 
 // The image's name in the border colour, top-left in the box, over the fill.
-void drawLabel(const std::string& name, const Rect& box, Color4B ink, int width,
-               std::vector<uint8_t>& pixels) {
-  if (box.size.width < kLabelMinWidth || box.size.height < kLabelMinHeight) return;
+struct Label {
+  TextImage text;  // empty: no label
+  int left = 0;
+  int top = 0;
+  Color4B ink;
+};
+
+Label labelFor(const std::string& name, const Rect& box, Color4B ink) {
+  Label label;
+  if (box.size.width < kLabelMinWidth || box.size.height < kLabelMinHeight) return label;
   RefPtr<FontFace> face = FontLibrary::fallbackFace(false);
-  if (!face) return;
+  if (!face) return label;
   const int pixelSize = std::clamp(static_cast<int>(box.size.width / 12), 9, 16);
   const int textWidth = static_cast<int>(box.size.width) - 2 * kLabelMargin;
-  const int textHeight = static_cast<int>(box.size.height) - 2 * kLabelMargin;
   const TextLayout layout = layoutText(decodeUtf8(fileName(name)), *face, pixelSize, textWidth);
-  const TextImage text = drawText(layout, *face, pixelSize, textWidth, textHeight,
-                                  TextHAlignment::Left, TextVAlignment::Top);
-  const int left = static_cast<int>(box.minX()) + kLabelMargin;
-  const int top = static_cast<int>(box.minY()) + kLabelMargin;
-  for (int y = 0; y < text.height; ++y) {
-    for (int x = 0; x < text.width; ++x) {
-      const int coverage = text.rgba[(static_cast<size_t>(y) * text.width + x) * 4 + 3];
-      if (coverage == 0) continue;
-      uint8_t* p = &pixels[(static_cast<size_t>(top + y) * width + left + x) * 4];
-      auto mix = [&](uint8_t under, uint8_t over) {
-        return static_cast<uint8_t>((under * (255 - coverage) + over * coverage) / 255);
-      };
-      p[0] = mix(p[0], ink.r), p[1] = mix(p[1], ink.g), p[2] = mix(p[2], ink.b);
+  // Drawn from the top, the lines sit where they would in the whole box; the
+  // canvas ends an em below the last of them, past any descender, so a tall
+  // stand-in holds a strip of text, not a second copy of itself.
+  const int textHeight = std::min(static_cast<int>(box.size.height) - 2 * kLabelMargin,
+                                  static_cast<int>(std::ceil(layout.extent().height)) + pixelSize);
+  label.text = drawText(layout, *face, pixelSize, textWidth, textHeight, TextHAlignment::Left,
+                        TextVAlignment::Top);
+  label.left = static_cast<int>(box.minX()) + kLabelMargin;
+  label.top = static_cast<int>(box.minY()) + kLabelMargin;
+  label.ink = ink;
+  return label;
+}
+
+// A stand-in's rows, drawn a band at a time: transparent black outside its
+// shape (the pixels are premultiplied), the fill inside a darker border, and
+// the label over them.
+class PlaceholderRows final : public ImageRows {
+ public:
+  PlaceholderRows(const std::string& name, Size size, Rect shape)
+      : ImageRows(static_cast<int>(size.width), static_cast<int>(size.height), true),
+        left_(static_cast<int>(shape.minX())),
+        right_(static_cast<int>(shape.maxX())),
+        top_(static_cast<int>(shape.minY())),
+        bottom_(static_cast<int>(shape.maxY())),
+        fill_(Placeholders::colorFor(name)),
+        border_(Placeholders::borderColorFor(name)),
+        label_(labelFor(name, shape, border_)) {}
+
+ private:
+  bool produce(uint8_t* out, int first, int count, std::string&) override {
+    const size_t stride = static_cast<size_t>(width()) * 4;
+    std::fill(out, out + stride * static_cast<size_t>(count), 0);
+    for (int y = std::max(first, top_); y < std::min(first + count, bottom_); ++y) {
+      uint8_t* row = out + static_cast<size_t>(y - first) * stride;
+      for (int x = left_; x < right_; ++x) {
+        const bool edge = x < left_ + kBorder || y < top_ + kBorder || x >= right_ - kBorder ||
+                          y >= bottom_ - kBorder;
+        const Color4B& c = edge ? border_ : fill_;
+        uint8_t* p = &row[static_cast<size_t>(x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+      }
+    }
+    inkLabel(out, first, count);
+    return true;
+  }
+
+  void inkLabel(uint8_t* out, int first, int count) const {
+    const TextImage& text = label_.text;
+    const Color4B ink = label_.ink;
+    const int from = std::max(first, label_.top);
+    const int to = std::min(first + count, label_.top + text.height);
+    for (int y = from; y < to; ++y) {
+      const size_t textRow = static_cast<size_t>(y - label_.top) * text.width;
+      uint8_t* row = out + static_cast<size_t>(y - first) * width() * 4;
+      for (int x = 0; x < text.width; ++x) {
+        const int coverage = text.rgba[(textRow + x) * 4 + 3];
+        if (coverage == 0) continue;
+        uint8_t* p = &row[static_cast<size_t>(label_.left + x) * 4];
+        auto mix = [&](uint8_t under, uint8_t over) {
+          return static_cast<uint8_t>((under * (255 - coverage) + over * coverage) / 255);
+        };
+        p[0] = mix(p[0], ink.r), p[1] = mix(p[1], ink.g), p[2] = mix(p[2], ink.b);
+      }
     }
   }
-}
+
+  int left_, right_, top_, bottom_;
+  Color4B fill_, border_;
+  Label label_;
+};
 
 }  // namespace
 
@@ -215,27 +277,8 @@ Color4B Placeholders::borderColorFor(const std::string& name) {
 Texture2D* Placeholders::createTexture(const std::string& name, const std::string& why) {
   if (loggedNames().insert(name).second)
     log::warning("Placeholders", "image '%s' %s; drawing a placeholder", name.c_str(), why.c_str());
-  const Size size = sizeFor(name);
-  const Rect shape = shapeFor(name);
-  const int width = static_cast<int>(size.width);
-  const int height = static_cast<int>(size.height);
-  const int left = static_cast<int>(shape.minX()), right = static_cast<int>(shape.maxX());
-  const int top = static_cast<int>(shape.minY()), bottom = static_cast<int>(shape.maxY());
-  const Color4B fill = colorFor(name);
-  const Color4B border = borderColorFor(name);
-  // Outside the shape: transparent black (the pixels are premultiplied).
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const bool edge =
-          x < left + kBorder || y < top + kBorder || x >= right - kBorder || y >= bottom - kBorder;
-      const Color4B& c = edge ? border : fill;
-      uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-    }
-  }
-  drawLabel(name, shape, border, width, pixels);
-  Texture2D* texture = Texture2D::createWithRGBA(pixels.data(), width, height, true);
+  PlaceholderRows rows(name, sizeFor(name), shapeFor(name));
+  Texture2D* texture = Texture2D::createFromRows(rows);
   texture->placeholder_ = true;
   texture->path_ = name;
   return texture;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/file_utils.h"
+#include "engine/render/image_rows.h"
 #include "engine/render/straight_alpha.h"
 
 namespace engine {
@@ -77,10 +79,17 @@ void keepError(png_structp png, png_const_charp message) {
 // Warnings are about chunks the decoder drops anyway (a damaged text chunk).
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// A PNG being read: libpng's state and the bytes it reads from, which stay
+// where they are while libpng points at them.
 struct PngReader {
+  explicit PngReader(const std::vector<uint8_t>& bytes) : source{bytes, kSignatureBytes, {}} {}
+  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  PngSource source;
   png_structp png = nullptr;
   png_infop info = nullptr;
-  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
 // libpng reports errors by longjmp: each step that may fail keeps to plain C
@@ -118,6 +127,15 @@ bool readRows(PngReader& reader, png_bytepp rows) {
   return true;
 }
 
+// The next `count` rows of a file stored without interlacing, packed from
+// `out`; the file's end is checked with its last row.
+bool readRowsInto(PngReader& reader, png_bytep out, size_t stride, int count, bool last) {
+  if (setjmp(png_jmpbuf(reader.png))) return false;
+  for (int y = 0; y < count; ++y) png_read_row(reader.png, out + size_t(y) * stride, nullptr);
+  if (last) png_read_end(reader.png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 void setMaxDecodedImageSide(int side) {
@@ -144,24 +162,26 @@ bool isDecodableSize(uint64_t width, uint64_t height, size_t maxPixels, std::str
   return false;
 }
 
-bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
-               size_t maxPixels) {
+namespace {
+
+// Checks the file up to its pixel rows and sets the reader to give RGBA8.
+bool openPng(PngReader& reader, size_t maxPixels, std::string& error) {
+  const std::vector<uint8_t>& bytes = reader.source.bytes;
   if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
     error = "not a PNG file";
     return false;
   }
-  PngSource source{bytes, kSignatureBytes, {}};
-  PngReader reader;
-  reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, keepError, ignoreWarning);
+  reader.png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader.source, keepError, ignoreWarning);
   if (reader.png) reader.info = png_create_info_struct(reader.png);
   if (!reader.info) {
     error = "out of memory";
     return false;
   }
-  png_set_read_fn(reader.png, &source, readFromSource);
+  png_set_read_fn(reader.png, &reader.source, readFromSource);
   png_set_sig_bytes(reader.png, int(kSignatureBytes));
   if (!readHeader(reader)) {
-    error = source.error;
+    error = reader.source.error;
     return false;
   }
   const png_uint_32 width = png_get_image_width(reader.png, reader.info);
@@ -176,25 +196,71 @@ bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& err
     return false;
   }
   if (!expandToRgba8(reader)) {
-    error = source.error;
+    error = reader.source.error;
     return false;
   }
-  const size_t stride = size_t(width) * 4;
-  if (png_get_rowbytes(reader.png, reader.info) != stride) {
+  if (png_get_rowbytes(reader.png, reader.info) != size_t(width) * 4) {
     error = "unexpected row layout after expansion";
     return false;
   }
+  return true;
+}
+
+// Every row of an opened file, every pass of an interlaced one.
+bool readWholePng(PngReader& reader, Image& image, std::string& error) {
+  const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+  const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+  const size_t stride = size_t(width) * 4;
   std::vector<uint8_t> pixels(stride * height);
   std::vector<png_bytep> rows(height);
   for (size_t y = 0; y < height; ++y) rows[y] = pixels.data() + y * stride;
   if (!readRows(reader, rows.data())) {
-    error = source.error;
+    error = reader.source.error;
     return false;
   }
   image.width = int(width);
   image.height = int(height);
   image.rgba = std::move(pixels);
   return true;
+}
+
+// A file stored without interlacing, decoded a few rows at a time.
+class PngRows final : public ImageRows {
+ public:
+  explicit PngRows(std::unique_ptr<PngReader> reader)
+      : ImageRows(int(png_get_image_width(reader->png, reader->info)),
+                  int(png_get_image_height(reader->png, reader->info)), false),
+        reader_(std::move(reader)) {}
+
+ private:
+  bool produce(uint8_t* out, int first, int count, std::string& error) override {
+    if (readRowsInto(*reader_, out, size_t(width()) * 4, count, first + count == height()))
+      return true;
+    error = reader_->source.error;
+    return false;
+  }
+
+  std::unique_ptr<PngReader> reader_;
+};
+
+}  // namespace
+
+bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
+               size_t maxPixels) {
+  PngReader reader(bytes);
+  return openPng(reader, maxPixels, error) && readWholePng(reader, image, error);
+}
+
+std::unique_ptr<ImageRows> openPngRows(const std::vector<uint8_t>& bytes, std::string& error,
+                                       size_t maxPixels) {
+  auto reader = std::make_unique<PngReader>(bytes);
+  if (!openPng(*reader, maxPixels, error)) return nullptr;
+  if (png_get_interlace_type(reader->png, reader->info) == PNG_INTERLACE_NONE)
+    return std::make_unique<PngRows>(std::move(reader));
+  // Each of Adam7's passes spans the whole picture: it is decoded whole.
+  Image image;
+  if (!readWholePng(*reader, image, error)) return nullptr;
+  return std::make_unique<DecodedImageRows>(std::move(image));
 }
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class ImageRows;
 
 // Straight-alpha RGBA8 pixels, first row at the top.
 struct Image {
@@ -22,6 +25,11 @@ struct Image {
 bool decodePng(const std::vector<uint8_t>& bytes, Image& image, std::string& error,
                size_t maxPixels = 0);
 bool readPngFile(const std::string& path, Image& image, std::string& error);
+// The same pixels a band of rows at a time, with the same checks made before
+// the first row; null with `error` set when they fail. An interlaced file is
+// decoded whole here. `bytes` must outlast the rows.
+std::unique_ptr<ImageRows> openPngRows(const std::vector<uint8_t>& bytes, std::string& error,
+                                       size_t maxPixels = 0);
 // The largest side a decoded image may have, beside the fixed cap of 8192: the
 // GL context sets its maximum texture size here (0: no limit known).
 void setMaxDecodedImageSide(int side);

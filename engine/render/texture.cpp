@@ -3,11 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_state_cache.h"
+#include "engine/render/image_rows.h"
 
 namespace engine {
 namespace {
@@ -16,8 +15,8 @@ size_t byteCount(int width, int height) {
   return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
-void premultiply(std::vector<uint8_t>& pixels) {
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+void premultiply(uint8_t* pixels, size_t bytes) {
+  for (size_t i = 0; i + 3 < bytes; i += 4) {
     const unsigned a = pixels[i + 3];
     for (size_t c = 0; c < 3; ++c)
       pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
@@ -27,68 +26,18 @@ void premultiply(std::vector<uint8_t>& pixels) {
 size_t gLiveTextures = 0;
 size_t gLiveTextureBytes = 0;
 
-// Cells of this many texels a side summarise where a picture is transparent.
-constexpr int kCell = 16;
-
 }  // namespace
 
-void Texture2D::learnVisibleTexels(const uint8_t* pixels) {
-  // One pass marks the cells holding a visible texel, bounds those texels and
-  // finds whether any is less than opaque.
-  cellsWide_ = (width_ + kCell - 1) / kCell;
-  cellsHigh_ = (height_ + kCell - 1) / kCell;
-  std::vector<uint8_t> visible(static_cast<size_t>(cellsWide_) * cellsHigh_, 0);
-  int left = width_, right = -1, top = height_, bottom = -1;
-  uint8_t leastAlpha = 255;
-  for (int y = 0; y < height_; ++y) {
-    const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
-    uint8_t* cells = &visible[static_cast<size_t>(y / kCell) * cellsWide_];
-    for (int x = 0; x < width_; ++x) {
-      leastAlpha = std::min(leastAlpha, row[x * 4 + 3]);
-      if (row[x * 4 + 3] == 0) continue;
-      cells[x / kCell] = 1;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = y;
-    }
-  }
-  opaque_ = leastAlpha == 255;
-  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
-  visibleCells_.assign(stride * (static_cast<size_t>(cellsHigh_) + 1), 0);
-  for (int cy = 0; cy < cellsHigh_; ++cy)
-    for (int cx = 0; cx < cellsWide_; ++cx)
-      visibleCells_[(cy + 1) * stride + cx + 1] =
-          visible[static_cast<size_t>(cy) * cellsWide_ + cx] + visibleCells_[cy * stride + cx + 1] +
-          visibleCells_[(cy + 1) * stride + cx] - visibleCells_[cy * stride + cx];
-  if (right < 0) {
-    visible_ = {0, 0, 0, 0};
-    return;
-  }
-  // Grown by a texel on each side for linear filtering.
-  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
-  visible_ = {static_cast<float>(std::max(left - 1, 0)) / w,
-              static_cast<float>(std::max(top - 1, 0)) / h,
-              static_cast<float>(std::min(right + 2, width_)) / w,
-              static_cast<float>(std::min(bottom + 2, height_)) / h};
+void Texture2D::learn(const VisibleTexels& texels) {
+  visible_ = texels.bounds;
+  opaque_ = texels.opaque;
+  visibleCells_ = texels.cells;
 }
 
 bool Texture2D::mayShowTexelsIn(const TexCoordRect& part) const {
   const TexCoordRect inside{std::max(part.u0, visible_.u0), std::max(part.v0, visible_.v0),
                             std::min(part.u1, visible_.u1), std::min(part.v1, visible_.v1)};
-  if (inside.empty()) return false;
-  if (visibleCells_.empty()) return true;
-  // The cells the part touches, with a texel more on each side for filtering.
-  auto cell = [](float coordinate, int texels, int cells) {
-    const int texel = static_cast<int>(std::floor(coordinate * static_cast<float>(texels)));
-    return std::clamp(texel / kCell, 0, cells);
-  };
-  const int x0 = cell(inside.u0 - 1.0f / static_cast<float>(width_), width_, cellsWide_ - 1);
-  const int y0 = cell(inside.v0 - 1.0f / static_cast<float>(height_), height_, cellsHigh_ - 1);
-  const int x1 = cell(inside.u1 + 1.0f / static_cast<float>(width_), width_, cellsWide_ - 1) + 1;
-  const int y1 = cell(inside.v1 + 1.0f / static_cast<float>(height_), height_, cellsHigh_ - 1) + 1;
-  const size_t stride = static_cast<size_t>(cellsWide_) + 1;
-  const uint32_t count = visibleCells_[y1 * stride + x1] - visibleCells_[y0 * stride + x1] -
-                         visibleCells_[y1 * stride + x0] + visibleCells_[y0 * stride + x0];
-  return count > 0;
+  return !inside.empty() && visibleCells_.mayShowTexelsIn(inside);
 }
 
 Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int height,
@@ -102,29 +51,57 @@ Texture2D* Texture2D::createWithRGBA(const uint8_t* pixels, int width, int heigh
 Texture2D* Texture2D::createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
                                      bool premultiplied, bool topDown) {
   if (width <= 0 || height <= 0 || pixels.size() < byteCount(width, height)) return nullptr;
-  if (!premultiplied) premultiply(pixels);
+  if (!premultiplied) premultiply(pixels.data(), pixels.size());
   return create(pixels.data(), width, height, topDown);
 }
 
 Texture2D* Texture2D::create(const uint8_t* pixels, int width, int height, bool topDown) {
-  auto* texture = new Texture2D();
-  texture->width_ = width;
-  texture->height_ = height;
-  texture->topDown_ = topDown;
-  texture->learnVisibleTexels(pixels);
+  Texture2D* texture = make(width, height, topDown);
+  VisibleTexelScan scan(width, height);
+  scan.addRows(pixels, height);
+  texture->learn(scan.finish());
   texture->upload(pixels);
+  texture->autorelease();
+  return texture;
+}
+
+Texture2D* Texture2D::createFromRows(ImageRows& rows) {
+  const int width = rows.width(), height = rows.height();
+  if (width <= 0 || height <= 0) return nullptr;
+  Texture2D* texture = make(width, height, true);
+  texture->upload(nullptr);
+  VisibleTexelScan scan(width, height);
+  const int band = std::min(bandRows(width, rows.rowsPerRead()), height);
+  // One band's room, refilled for each band in turn.
+  std::vector<uint8_t> pixels(byteCount(width, band));
+  for (int first = 0; first < height; first += band) {
+    const int count = std::min(band, height - first);
+    if (!rows.read(pixels.data(), count)) {
+      texture->release();  // its storage goes now, before any stand-in takes its place
+      return nullptr;
+    }
+    if (!rows.premultiplied()) premultiply(pixels.data(), byteCount(width, count));
+    scan.addRows(pixels.data(), count);
+    texture->uploadRows(pixels.data(), first, count);
+  }
+  texture->learn(scan.finish());
   texture->autorelease();
   return texture;
 }
 
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
+  Texture2D* texture = make(width, height, false);
+  texture->upload(nullptr);
+  texture->autorelease();
+  return texture;
+}
+
+Texture2D* Texture2D::make(int width, int height, bool topDown) {
   auto* texture = new Texture2D();
   texture->width_ = width;
   texture->height_ = height;
-  texture->topDown_ = false;
-  texture->upload(nullptr);
-  texture->autorelease();
+  texture->topDown_ = topDown;
   return texture;
 }
 
@@ -141,6 +118,12 @@ void Texture2D::upload(const uint8_t* pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   setFilter(GL_LINEAR);
+}
+
+void Texture2D::uploadRows(const uint8_t* rows, int first, int count) {
+  if (!name_ || !GLContext::hasCurrent()) return;
+  GLStateCache::getInstance().bindTexture2D(name_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width_, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
 }
 
 void Texture2D::setFilter(int filter) {

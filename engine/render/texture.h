@@ -7,8 +7,11 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/render/quad_trim.h"
+#include "engine/render/visible_texels.h"
 
 namespace engine {
+
+class ImageRows;
 
 // An image in GL memory, premultiplied alpha. A texture that could not be
 // loaded is a placeholder of the size the placeholder table gives.
@@ -26,6 +29,11 @@ class Texture2D : public Ref {
   // The same from pixels it may premultiply in place, so no copy is made.
   static Texture2D* createWithRGBA(std::vector<uint8_t>&& pixels, int width, int height,
                                    bool premultiplied, bool topDown = true);
+  // From a picture's rows, first row at the top: the GL storage is set aside
+  // first and filled a band at a time, so no more than a band of the picture
+  // is held beside it. Null when the rows break off (`rows.error()` says
+  // why); nothing of the half-filled texture stays.
+  static Texture2D* createFromRows(ImageRows& rows);
   // GL storage without pixels, rows bottom-up as a framebuffer fills them.
   static Texture2D* createRenderTarget(int width, int height);
 
@@ -64,9 +72,12 @@ class Texture2D : public Ref {
  private:
   // A texture of premultiplied `pixels`.
   static Texture2D* create(const uint8_t* pixels, int width, int height, bool topDown);
+  // A texture of the size given, not yet autoreleased, without GL storage.
+  static Texture2D* make(int width, int height, bool topDown);
   void upload(const uint8_t* pixels);
+  void uploadRows(const uint8_t* rows, int first, int count);
   size_t storageBytes() const;
-  void learnVisibleTexels(const uint8_t* pixels);
+  void learn(const VisibleTexels& texels);
   void setFilter(int filter);
 
   int width_ = 0;
@@ -76,11 +87,8 @@ class Texture2D : public Ref {
   bool topDown_ = true;
   bool opaque_ = false;
   TexCoordRect visible_;
-  // For pictures: counts of cells holding a visible texel, summed from the
-  // top-left corner, (cellsWide + 1) x (cellsHigh + 1).
-  std::vector<uint32_t> visibleCells_;
-  int cellsWide_ = 0;
-  int cellsHigh_ = 0;
+  // For pictures: where in them a texel may show.
+  VisibleCells visibleCells_;
   std::string path_;
 };
 

@@ -1,8 +1,14 @@
 #include "engine/render/texture_cache.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/base/autorelease_pool.h"
+#include "engine/platform/file_utils.h"
 #include "engine/render/asset_lookup.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/image_rows.h"
 #include "engine/render/placeholder.h"
 
 namespace engine {
@@ -19,11 +25,15 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   if (path.empty()) {
     texture = Placeholders::createTexture(name, "is not in the asset folder");
   } else {
-    Image image;
     std::string error;
-    // The decoded pixels are premultiplied where they lie and freed once uploaded.
-    if (readImageFile(path, image, error))
-      texture = Texture2D::createWithRGBA(std::move(image.rgba), image.width, image.height, false);
+    std::optional<std::vector<uint8_t>> bytes = FileUtils::readFile(path, &error);
+    // Decoded a band at a time into the texture: the picture is never whole
+    // in memory beside the driver's copy.
+    std::unique_ptr<ImageRows> rows = bytes ? openImageRows(*bytes, error) : nullptr;
+    if (rows) {
+      texture = Texture2D::createFromRows(*rows);
+      if (!texture) error = rows->error();
+    }
     if (texture) {
       texture->path_ = name;
     } else {

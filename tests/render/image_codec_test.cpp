@@ -2,11 +2,13 @@
 // same straight-alpha pixels; any other format is named in the error.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/image_codec.h"
+#include "engine/render/image_rows.h"
 #include "tests/engine/platform_test_support.h"
 #include "tiff_writer.h"
 
@@ -115,6 +117,29 @@ TEST(ImageCodec, ATiffCutShortFailsAtItsFirstMissingRow) {
   const std::vector<uint8_t> cut(tiff.begin(), tiff.begin() + long(tiff.size() * 9 / 10));
   EXPECT_FALSE(decodeTiff(cut, image, error));
   EXPECT_NE(error.find("Read error"), std::string::npos) << error;
+}
+
+// A strip the table gives no bytes is refused however the rows are read,
+// whole or a band at a time, not filled from the file's first bytes.
+TEST(ImageCodec, ATiffWhoseTableLosesAStripIsRefused) {
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "second strip lost" : "whole table");
+    const std::vector<uint8_t> tiff = testing::greyTiffOfTwoStrips(9, 7, lost);
+    Image image;
+    std::string error;
+    EXPECT_EQ(decodeTiff(tiff, image, error), !lost) << error;
+    std::unique_ptr<ImageRows> rows = openImageRows(tiff, error);
+    ASSERT_TRUE(rows) << error;
+    std::vector<uint8_t> banded(9 * 7 * 4);
+    const bool read = rows->read(banded.data(), 4) && rows->read(banded.data() + 9 * 4 * 4, 3);
+    EXPECT_EQ(read, !lost) << rows->error();
+    if (lost) {
+      EXPECT_NE(error.find("strip byte count"), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(banded, image.rgba);
+      EXPECT_EQ(image.rgba[4 * 10], 70) << "the eleventh pixel's grey";
+    }
+  }
 }
 
 }  // namespace

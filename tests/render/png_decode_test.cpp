@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/image_rows.h"
 #include "engine/render/png_codec.h"
 #include "png_writer.h"
 
@@ -63,6 +66,25 @@ TEST_P(PngDecodeTest, DecodesToTheStoredSamples) {
                   << i % 4 << ": " << int(image.rgba[i]) << ", stored " << int(expected[i]);
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// Read a few rows at a time, as textures load, the file gives the same pixels.
+TEST_P(PngDecodeTest, RowsReadInBandsAreTheWholeDecode) {
+  const std::vector<uint8_t> png = writeSpecPng(GetParam());
+  Image image;
+  std::string error;
+  ASSERT_TRUE(decodePng(png, image, error)) << error;
+  std::unique_ptr<ImageRows> rows = openPngRows(png, error);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->width(), image.width);
+  ASSERT_EQ(rows->height(), image.height);
+  const size_t stride = size_t(image.width) * 4;
+  std::vector<uint8_t> banded(image.rgba.size());
+  for (int y = 0; y < image.height; y += 3) {
+    const int count = std::min(3, image.height - y);
+    ASSERT_TRUE(rows->read(banded.data() + size_t(y) * stride, count)) << rows->error();
+  }
+  EXPECT_EQ(banded, image.rgba);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PngDecodeTest, ::testing::ValuesIn(everyLayout()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,6 +96,25 @@ class RenderTest : public ::testing::Test {
   RefPtr<Scene> scene_;
   std::vector<uint8_t> pixels_;
 };
+
+// A texture's texels exactly as GL stores them, first stored row first: read
+// from a framebuffer the texture is attached to, with no drawing between.
+inline std::vector<uint8_t> storedTexels(const Texture2D& texture) {
+  const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
+  std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
+  EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  return texels;
+}
 
 // A program that draws its texture times the uniform u_tint (vertex colours ignored).
 inline GLProgram* tintProgram() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +10,14 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/image_rows.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/texture_cache.h"
 #include "png_writer.h"
 #include "render_test_support.h"
 #include "tests/engine/platform_test_support.h"
+#include "texture_compare.h"
 #include "tiff_writer.h"
 
 namespace engine::testing {
@@ -35,6 +39,9 @@ class TextureTest : public RenderTest {
                                                    << "layered.png\t40\t40\t10,10,20,20\n"
                                                    << "named_stand_in.png\t64\t48\n"
                                                    << "shape_too_big.png\t40\t40\t30,0,20,20\n"
+                                                   << "tall_layered.png\t64\t600\t8,250,40,100\n"
+                                                   << "low/label.png\t64\t600\t0,250,64,100\n"
+                                                   << "high/label.png\t64\t100\n"
                                                    << "broken row\t7\n"
                                                    << "*\t24\t12\n";
     FileUtils::getInstance()->setAssetRoot(dir_.string());
@@ -62,8 +69,33 @@ class TextureTest : public RenderTest {
     ASSERT_TRUE(png_image_write_to_file(&image, (dir_ / name).c_str(), 0, rgba.data(), 0, nullptr));
   }
 
+  void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
   fs::path dir_;
 };
+
+// A 600 x 120 picture no compression shrinks much, its alpha all over the range.
+std::vector<uint8_t> noisyPicture() {
+  std::vector<uint8_t> rgba(600 * 120 * 4);
+  uint32_t state = 12345;
+  for (uint8_t& channel : rgba) {
+    state = state * 1664525u + 1013904223u;
+    channel = uint8_t(state >> 24);
+  }
+  return rgba;
+}
+
+// The texture of a file's pixels decoded whole, as they were loaded before
+// loading went in bands.
+RefPtr<Texture2D> decodedWhole(const fs::path& path) {
+  Image image;
+  std::string error;
+  EXPECT_TRUE(readImageFile(path.string(), image, error)) << error;
+  return Texture2D::createWithRGBA(image.rgba.data(), image.width, image.height, false);
+}
 
 TEST_F(TextureTest, LoadedPngIsPremultipliedAndDrawsRightWayUp) {
   // Top row half-transparent red, bottom row opaque green.
@@ -228,6 +260,53 @@ TEST_F(TextureTest, ImageFilesAreReadByWhatTheyAreAndBrokenOnesSayWhy) {
   }
 }
 
+TEST_F(TextureTest, ImageFilesLoadInBandsAsTheyDecodeWhole) {
+  const std::vector<uint8_t> rgba = noisyPicture();
+  writePng("noise.png", 600, 120, rgba);
+  // Strips of five rows are read a few at a time; one strip of all 120 is
+  // larger than a band and read whole.
+  writeFile("strips.tiff", tiffBytes((dir_ / "s.tiff").string(), rgba, 600, 120, 5));
+  writeFile("one_strip.tiff", tiffBytes((dir_ / "o.tiff").string(), rgba, 600, 120));
+  for (const char* name : {"noise.png", "strips.tiff", "one_strip.tiff"}) {
+    SCOPED_TRACE(name);
+    LogCapture logs;
+    Texture2D* texture = TextureCache::getInstance().addImage(name);
+    ASSERT_FALSE(texture->isPlaceholder());
+    EXPECT_TRUE(logs.lines().empty());
+    RefPtr<Texture2D> whole = decodedWhole(dir_ / name);
+    ASSERT_TRUE(whole);
+    expectSameTexture(*texture, *whole);
+  }
+}
+
+// A file that breaks part of the way down is a placeholder as a file broken
+// at its start is, and its rows read so far leave nothing behind.
+TEST_F(TextureTest, AFileBrokenHalfWayIsAPlaceholderWithOneLogLine) {
+  const std::vector<uint8_t> rgba = noisyPicture();
+  writePng("whole.png", 600, 120, rgba);
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(readWholeFile((dir_ / "whole.png").string(), png));
+  writeFile("cut.png", std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() * 6 / 10)));
+  // Strips of five rows; rows 70 to 74 cannot be decoded.
+  const std::string whole = (dir_ / "whole.tiff").string();
+  const std::vector<uint8_t> garbled =
+      withStripGarbled(whole, tiffBytes(whole, rgba, 600, 120, 5), 14);
+  ASSERT_FALSE(garbled.empty());
+  writeFile("garbled.tiff", garbled);
+  for (const char* name : {"cut.png", "garbled.tiff"}) {
+    SCOPED_TRACE(name);
+    const size_t texturesBefore = Texture2D::liveCount();
+    LogCapture logs;
+    Texture2D* texture = TextureCache::getInstance().addImage(name);
+    EXPECT_TRUE(texture->isPlaceholder());
+    EXPECT_EQ(texture->getContentSize(), Size(24, 12));
+    EXPECT_EQ(Texture2D::liveCount(), texturesBefore + 1) << "the placeholder alone";
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_NE(logs.lines()[0].message.find(name), std::string::npos) << logs.lines()[0].message;
+    EXPECT_NE(logs.lines()[0].message.find("cannot be decoded"), std::string::npos);
+  }
+}
+
 TEST_F(TextureTest, PlaceholderIsTheNameColourWithADarkerBorder) {
   Sprite* sprite = Sprite::create("wide.png");
   sprite->setAnchorPoint({0, 0});
@@ -285,6 +364,55 @@ TEST_F(TextureTest, PlaceholderWithRoomCarriesItsNameAndASmallOneDoesNot) {
       EXPECT_EQ(ink, 0);
     }
   }
+}
+
+// A stand-in taller than a band is drawn band by band; its box, which
+// crosses from one band into the next, comes out whole.
+TEST_F(TextureTest, ATallPlaceholderIsWholeAcrossItsBands) {
+  Texture2D* texture = TextureCache::getInstance().addImage("tall_layered.png");
+  ASSERT_EQ(texture->getContentSize(), Size(64, 600));
+  ASSERT_LT(bandRows(64), 350) << "the box should run past the first band";
+  const Color4B fill = Placeholders::colorFor("tall_layered.png");
+  const Color4B border = Placeholders::borderColorFor("tall_layered.png");
+  const std::vector<uint8_t> texels = storedTexels(*texture);
+  size_t wrong = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool inside = x >= 8 && x < 48 && y >= 250 && y < 350;
+      const bool edge = x < 10 || x >= 46 || y < 252 || y >= 348;
+      const Color4B want = !inside ? Color4B{0, 0, 0, 0} : edge ? border : fill;
+      const uint8_t* p = &texels[(size_t(y) * 64 + x) * 4];
+      wrong += Color4B{p[0], p[1], p[2], p[3]} != want;
+    }
+  EXPECT_EQ(wrong, 0u);
+  const TexCoordRect visible = texture->getVisibleTexCoords();
+  EXPECT_FLOAT_EQ(visible.v0, 249 / 600.f);
+  EXPECT_FLOAT_EQ(visible.v1, 351 / 600.f);
+  EXPECT_FALSE(texture->mayShowTexelsIn({0, 0, 1, 200 / 600.f}));
+  EXPECT_TRUE(texture->mayShowTexelsIn({0, 300 / 600.f, 1, 1}));
+  EXPECT_FALSE(texture->isOpaque());
+}
+
+// Two stand-ins both labelled "label.png" in a box of one size: one box at the
+// top of its picture, the other with its label across the first band's end.
+TEST_F(TextureTest, APlaceholdersNameReadsTheSameAcrossABandsEnd) {
+  ASSERT_EQ(bandRows(64), 256) << "the low label should start just above a band's end";
+  // Where the picture is not the fill: the border and the letters.
+  const auto inkOf = [](const std::string& name, int top) {
+    Texture2D* texture = TextureCache::getInstance().addImage(name);
+    const std::vector<uint8_t> texels = storedTexels(*texture);
+    const Color4B fill = Placeholders::colorFor(name);
+    std::vector<bool> ink;
+    for (int y = top; y < top + 100; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const uint8_t* p = &texels[(size_t(y) * 64 + x) * 4];
+        ink.push_back(Color4B{p[0], p[1], p[2], p[3]} != fill);
+      }
+    return ink;
+  };
+  const std::vector<bool> high = inkOf("high/label.png", 0);
+  EXPECT_GT(std::count(high.begin(), high.end(), true), 2 * 64 + 2 * 96 + 40) << "letters";
+  EXPECT_EQ(inkOf("low/label.png", 250), high);
 }
 
 // Sibling images (one digit apart) must be told apart on screen.
