@@ -262,9 +262,11 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
       emptyTextureCaches();
       before = startMemoryMeasurement();
       if (!enter(harness, entry, figures.coldSetup)) return figures;
+      const size_t loads = engine::TextureCache::getLoadCount();
       scene = enter(harness, entry, figures.warmSetup);
       if (!scene) return figures;
       figures.warmMeasured = true;
+      figures.warmLoads = engine::TextureCache::getLoadCount() - loads;
     } else {
       emptyTextureCaches();
       before = startMemoryMeasurement();
