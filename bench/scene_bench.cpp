@@ -83,8 +83,21 @@ void measure(benchmark::State& state, const play::CatalogScene& scene) {
 std::string warmSetup(const bench::SceneFigures& s) {
   if (!s.warmMeasured) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s.warmSetup.cpu * 1e3);
+  std::snprintf(text, sizeof text, "%.1f%s", s.warmSetup.cpu * 1e3, s.warmLoads ? "*" : "");
   return text;
+}
+
+// A scene that empties the texture cache as it starts loads its pictures
+// again each time: its second set-up is a cold one, and no warm target holds.
+void printColdByDesign() {
+  std::string names;
+  for (const bench::SceneFigures& s : measured())
+    if (s.warmMeasured && s.warmLoads) names += (names.empty() ? "" : ", ") + s.name;
+  if (!names.empty())
+    std::printf(
+        "* warm set-up loads its pictures again (the scene empties the texture cache as "
+        "it starts): %s\n",
+        names.c_str());
 }
 
 void printFigures() {
@@ -116,6 +129,7 @@ void printFigures() {
         double(s.textureKb) / 1024, memoryRatio(s), threadedMemoryRatio(s),
         double(s.keptKb) / 1024);
   }
+  printColdByDesign();
 }
 
 void addTargets(bench::TargetReport& targets) {
@@ -133,7 +147,7 @@ void addTargets(bench::TargetReport& targets) {
       targets.add(s.name, "peak memory / texture bytes", memoryRatio(s), kMemoryVsTextures);
     targets.add(s.name, "worst frame / median frame", ratio(s.frames.cpu.worst(), median),
                 kWorstVsMedian);
-    if (s.warmMeasured)
+    if (s.warmMeasured && !s.warmLoads)
       targets.add(s.name, "warm set-up / median frame", ratio(s.warmSetup.cpu, median),
                   kWarmSetupInFrames);
     targets.add(s.name, "draw calls / fewest (worst frame)", s.worstCallsVsFewest, kCallsVsFewest);

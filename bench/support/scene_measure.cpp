@@ -178,7 +178,7 @@ const std::string kThreaded = ",threaded";
 // Resident memory and texture bytes from a cold start, in a process of its
 // own: no baseline's copies count, and no earlier scene has left freed pages
 // behind for this one's to reuse unseen. `threaded`: with the rasteriser's
-// worker threads, as the timed frames draw.
+// worker threads, a thread a core.
 bool measureMemory(const play::CatalogScene& entry, int frames, bool threaded, size_t& peakKb,
                    size_t& textureKb) {
   const std::optional<std::string> printed = runThisProgram(
@@ -202,7 +202,11 @@ int printMemoryOf(const std::string& argument) {
   // were ever in flight and as large as the largest: the driver's queue, a
   // cost a GPU keeps in its command buffers, not in the game's memory. Read
   // when the context is made, so set before the harness makes one.
-  if (!threaded) setenv("LP_NUM_THREADS", "0", 1);
+  if (threaded) {
+    unsetenv("LP_NUM_THREADS");
+  } else {
+    setenv("LP_NUM_THREADS", "0", 1);
+  }
   const size_t comma = request.rfind(',');
   if (comma == std::string::npos) return 2;
   const std::string name = request.substr(0, comma);
@@ -262,9 +266,11 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
       emptyTextureCaches();
       before = startMemoryMeasurement();
       if (!enter(harness, entry, figures.coldSetup)) return figures;
+      const size_t loads = engine::TextureCache::getLoadCount();
       scene = enter(harness, entry, figures.warmSetup);
       if (!scene) return figures;
       figures.warmMeasured = true;
+      figures.warmLoads = engine::TextureCache::getLoadCount() - loads;
     } else {
       emptyTextureCaches();
       before = startMemoryMeasurement();

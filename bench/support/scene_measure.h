@@ -27,6 +27,9 @@ struct SceneFigures {
   Cost coldSetup;      // from asking for the scene to its first frame
   Cost warmSetup;      // the same with its textures cached
   bool warmMeasured = false;
+  // Pictures the second set-up loaded: some scenes empty the texture cache
+  // as they start, so theirs is a cold set-up too.
+  size_t warmLoads = 0;
   bool launch = false;  // the game's start, whose set-up is the engine's own
   // Over a cold set-up and play in a process of their own, with the
   // rasteriser drawing on the game's thread (false: that process failed):

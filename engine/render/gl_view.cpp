@@ -114,13 +114,11 @@ bool HeadlessGLView::createFramebuffer() {
   glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  glGenRenderbuffers(1, &depthStencilBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                            depthStencilBuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            depthStencilBuffer_);
+  // Clips need a stencil; nothing tests depth.
+  glGenRenderbuffers(1, &stencilBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     log::error("GLView", "frame buffer %dx%d incomplete (0x%x)", width, height, status);
@@ -133,8 +131,8 @@ void HeadlessGLView::deleteFramebuffer() {
   if (!GLContext::hasCurrent()) return;
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
-  if (depthStencilBuffer_) glDeleteRenderbuffers(1, &depthStencilBuffer_);
-  framebuffer_ = colorBuffer_ = depthStencilBuffer_ = 0;
+  if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
+  framebuffer_ = colorBuffer_ = stencilBuffer_ = 0;
 }
 
 }  // namespace engine

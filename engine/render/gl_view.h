@@ -65,7 +65,7 @@ class HeadlessGLView : public GLView {
 
   uint32_t framebuffer_ = 0;
   uint32_t colorBuffer_ = 0;
-  uint32_t depthStencilBuffer_ = 0;
+  uint32_t stencilBuffer_ = 0;
 };
 
 }  // namespace engine

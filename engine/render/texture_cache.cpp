@@ -12,6 +12,11 @@
 #include "engine/render/placeholder.h"
 
 namespace engine {
+namespace {
+
+size_t gLoads = 0;
+
+}  // namespace
 
 TextureCache& TextureCache::getInstance() {
   static TextureCache cache;
@@ -20,6 +25,7 @@ TextureCache& TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
   if (Texture2D* cached = getTextureForKey(name)) return cached;
+  ++gLoads;
   const std::string path = findAsset(name);
   Texture2D* texture = nullptr;
   if (path.empty()) {
@@ -51,6 +57,10 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
   texture->path_ = key;
   textures_[key] = texture;
   return texture;
+}
+
+size_t TextureCache::getLoadCount() {
+  return gLoads;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {

@@ -31,6 +31,9 @@ class TextureCache {
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& key);
   size_t getTextureCount() const { return textures_.size(); }
+  // How many pictures it has loaded (or stood in for) since the process
+  // started: a step that loads none found all it asked for here.
+  static size_t getLoadCount();
 
  private:
   TextureCache() = default;

@@ -87,12 +87,12 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
   gl->addCustomCommand([&] {
     glEnable(GL_STENCIL_TEST);
     // Start this layer's bit as "drawable" when inverted, "not" otherwise.
-    // The outermost clip of a target owns every bit, so it clears depth and
-    // stencil whole, which is far cheaper than clearing one bit of them.
+    // The outermost clip of a target owns every bit, so it clears the
+    // stencil whole, which is far cheaper than clearing one bit of it.
     const bool outermost = layer == 0;
     glStencilMask(outermost ? 0xff : layerBit);
     glClearStencil(inverted ? 0xff : 0);
-    glClear(outermost ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
+    glClear(GL_STENCIL_BUFFER_BIT);
     glClearStencil(0);
     glStencilMask(layerBit);
     // Stencil fragments never reach the colour buffer; they set or clear the

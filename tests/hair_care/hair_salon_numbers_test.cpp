@@ -96,14 +96,7 @@ class SalonTimedEdge : public SalonTest,
   }
   // Every step but the last blower move that dries the hair.
   void allButTheDrying() {
-    waitForEntry();
-    workInCream();
-    pourShampoo();
-    rubFoam();
-    wetHair();
-    turnPage(true);
-    sprayHair();
-    cutHair();
+    playToTheBlower();
     blowUntilDry();
   }
   bool stopped(const std::string& file) {

@@ -122,8 +122,8 @@ class SalonTest : public ::testing::Test {
     h().runFor(3.0f);
   }
 
-  // Every tool in the order of the level's walk-through, to the popup.
-  void playToThePopup() {
+  // Every tool before the blower, in the order of the level's walk-through.
+  void playToTheBlower() {
     waitForEntry();
     workInCream();
     pourShampoo();
@@ -132,6 +132,11 @@ class SalonTest : public ::testing::Test {
     turnPage(true);
     sprayHair();
     cutHair();
+  }
+
+  // Every tool in the order of the level's walk-through, to the popup.
+  void playToThePopup() {
+    playToTheBlower();
     blowLeft(45);
     h().runUntil([] { return WD_Obj3 != nullptr; }, 3);
   }

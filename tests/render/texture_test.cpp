@@ -119,11 +119,13 @@ TEST_F(TextureTest, CacheSharesByNameAndPurgesKeepLiveTextures) {
   writePng("a.png", 2, 2, std::vector<uint8_t>(16, 255));
   writePng("b.png", 2, 2, std::vector<uint8_t>(16, 255));
   TextureCache& cache = TextureCache::getInstance();
+  const size_t loadsBefore = TextureCache::getLoadCount();
   Texture2D* a = cache.addImage("a.png");
   EXPECT_EQ(cache.addImage("a.png"), a);
   EXPECT_EQ(cache.getTextureForKey("a.png"), a);
   RefPtr<Sprite> user = Sprite::create("a.png");
   cache.addImage("b.png");
+  EXPECT_EQ(TextureCache::getLoadCount() - loadsBefore, 2u) << "a.png was loaded once, b.png once";
   AutoreleasePool::instance().drain();
 
   cache.removeUnusedTextures();
