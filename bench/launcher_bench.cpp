@@ -21,9 +21,7 @@
 namespace {
 
 constexpr const char* kScene = "Main_Screen";
-// Two seconds of play a block: a recording checksums once a second, and the
-// screenshot a headless run reads back at its end (here written nowhere) is a
-// small share of the block.
+// Two seconds of play a block: a recording checksums once a second.
 constexpr int kBlockFrames = 120;
 // The loop with nothing on against the frames alone, per frame: the same
 // within what two runs of the same frames differ by.
@@ -92,8 +90,8 @@ void BM_LauncherLoop(benchmark::State& state) {
   bench::report(state, "frames_alone_ms", bare.median() * 1e3);
   bench::report(state, "loop_off_vs_alone", off.median());
   bench::report(state, "recording_vs_alone", recording.median());
-  // The quick run's blocks are too short for the run's closing read-back to
-  // be a small share: it only shows the loop works.
+  // The quick run's six-frame blocks are too short to weigh: it only shows the
+  // loop works.
   if (!bench::quickRun())
     targets().add(kScene, "launcher loop off / frames alone", off.median(), kLoopOffLimit);
 }
@@ -104,7 +102,7 @@ BENCHMARK(BM_LauncherLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // Quiet: the screenshot nowhere is refused with an error line each block.
+  // Missing art and the like would drown the figures.
   engine::log::setMinimumLevel(engine::log::Level::Off);
   benchmark::RunSpecifiedBenchmarks();
   targets().print();

@@ -146,7 +146,8 @@ bool runHeadless(engine::GLView& view, const RunPlan& plan) {
     watch.afterFrame();
   }
   finishRun(plan);
-  return view.saveScreenshot(plan.screenshot) && !watch.screenshotFailed();
+  return (plan.screenshot.empty() || view.saveScreenshot(plan.screenshot)) &&
+         !watch.screenshotFailed();
 }
 
 bool runWindow(engine::WindowGLView& view, const RunPlan& plan) {

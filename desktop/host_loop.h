@@ -12,7 +12,7 @@ namespace desktop {
 // What a run does beside playing the game.
 struct RunPlan {
   uint64_t frames = 0;                   // frames to play; 0 in a window: until it closes
-  std::string screenshot;                // the last frame goes there ("" in a window: none)
+  std::string screenshot;                // the last frame goes there ("": none)
   float screenshotEvery = 0;             // seconds between the numbered screenshots
   SessionRecorder* recording = nullptr;  // gets every input, the frames' checksums and the end
   const Session* replay = nullptr;       // inputs played back on their frames
@@ -22,7 +22,8 @@ struct RunPlan {
 };
 
 // Plays fixed 1/60 s frames (until Ctrl-C or SIGTERM, if sooner), then writes
-// the last frame as a PNG; false when a screenshot could not be written.
+// the last frame as a PNG where the plan says; false when a screenshot could
+// not be written.
 bool runHeadless(engine::GLView& view, const RunPlan& plan);
 
 // Runs the window until it closes, the director ends or the plan's frames are

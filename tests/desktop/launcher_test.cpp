@@ -97,4 +97,18 @@ TEST(HeadlessRunTest, PlaysTheShowcaseAndWritesTheScreenshot) {
   engine::Director::resetInstance();
 }
 
+TEST(HeadlessRunTest, APlanWithoutAScreenshotWritesNoneAndSucceeds) {
+  engine::Director::resetInstance();
+  engine::RefPtr<engine::HeadlessGLView> view =
+      engine::HeadlessGLView::create("launcher test", {96, 128});
+  ASSERT_TRUE(view);
+  engine::Director::getInstance()->setView(view.get());
+  engine::Director::getInstance()->runWithScene(desktop::ShowcaseScene::create());
+  desktop::RunPlan plan;
+  plan.frames = 3;
+  EXPECT_TRUE(desktop::runHeadless(*view, plan)) << "nothing was asked to be written";
+  EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), 3u);
+  engine::Director::resetInstance();
+}
+
 }  // namespace
