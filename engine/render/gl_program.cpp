@@ -74,30 +74,6 @@ void main() {
 )";
 }
 
-const char* GLProgram::untintedVertexSource() {
-  return R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-varying vec2 v_texCoord;
-void main() {
-  gl_Position = u_MVPMatrix * a_position;
-  v_texCoord = a_texCoord;
-}
-)";
-}
-
-const char* GLProgram::untintedFragmentSource() {
-  return R"(
-precision mediump float;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main() {
-  gl_FragColor = texture2D(u_texture, v_texCoord);
-}
-)";
-}
-
 GLProgram* GLProgram::createWithSource(const std::string& vertexSource,
                                        const std::string& fragmentSource) {
   if (!GLContext::hasCurrent()) {

@@ -26,10 +26,6 @@ class GLProgram : public Ref {
   static const char* standardVertexSource();
   // Texture times vertex colour.
   static const char* standardFragmentSource();
-  // The texture alone, for geometry whose every vertex is opaque white: no
-  // colour to carry to each fragment or multiply there.
-  static const char* untintedVertexSource();
-  static const char* untintedFragmentSource();
 
   // Null (with the compiler's log) when compiling or linking fails, or without a context.
   static GLProgram* createWithSource(const std::string& vertexSource,

@@ -53,10 +53,7 @@ void GLRenderer::prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState*
   BatchKey key{texture, blend, state, state ? state->getVersion() : 0};
   if (!vertices_.empty() && (!(key == key_) || vertices_.size() + vertexCount > kMaxBatchVertices))
     execute();
-  if (vertices_.empty()) {
-    cover_ = coverFor(key);
-    tinted_ = false;
-  }
+  if (vertices_.empty()) cover_ = coverFor(key);
   key_ = std::move(key);
 }
 
@@ -166,7 +163,9 @@ void GLRenderer::execute() {
   ++totalDrawCalls_;
   if (GLContext::hasCurrent()) {
     ProgramState* state = key_.state.get();
-    GLProgram* program = batchProgram();
+    GLProgram* program =
+        state ? state->getProgram()
+              : ProgramCache::getInstance().getGLProgram(ProgramCache::kPositionTextureColor);
     if (program) {
       GLStateCache& gl = GLStateCache::getInstance();
       program->use();
@@ -188,15 +187,6 @@ void GLRenderer::execute() {
   indices_.clear();
   key_ = BatchKey();
   cover_ = Cover::Blends;
-  tinted_ = false;
-}
-
-GLProgram* GLRenderer::batchProgram() const {
-  if (key_.state) return key_.state->getProgram();
-  ProgramCache& cache = ProgramCache::getInstance();
-  if (!tinted_)
-    if (GLProgram* untinted = cache.getGLProgram(ProgramCache::kPositionTexture)) return untinted;
-  return cache.getGLProgram(ProgramCache::kPositionTextureColor);
 }
 
 void GLRenderer::bindTarget(const RenderTarget& target) const {

@@ -125,14 +125,10 @@ class GLRenderer : public Renderer {
   // leaves the same pixels.
   enum class Cover { Blends, ReplacesIfOpaque, Replaces };
   Cover coverFor(const BatchKey& key);
-  // A vertex less than opaque makes the batch blend; one less than opaque
-  // white makes the standard program tint it.
+  // A vertex less than opaque makes the batch blend.
   void noteVertexColor(Color4B color) {
     if (cover_ == Cover::ReplacesIfOpaque && color.a != 255) cover_ = Cover::Blends;
-    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) tinted_ = true;
   }
-  // The batch's own program, or the standard one (untinted where it can be).
-  GLProgram* batchProgram() const;
 
   void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
   void execute();
@@ -146,7 +142,6 @@ class GLRenderer : public Renderer {
 
   BatchKey key_;
   Cover cover_ = Cover::Blends;
-  bool tinted_ = false;
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<RenderTarget> targets_;

@@ -122,9 +122,6 @@ GLProgram* ProgramCache::getGLProgram(const std::string& key) {
   if (key == kPositionTextureColor) {
     program = GLProgram::createWithSource(GLProgram::standardVertexSource(),
                                           GLProgram::standardFragmentSource());
-  } else if (key == kPositionTexture) {
-    program = GLProgram::createWithSource(GLProgram::untintedVertexSource(),
-                                          GLProgram::untintedFragmentSource());
   } else if (key == kPositionTextureColorAlphaTest) {
     program =
         GLProgram::createWithSource(GLProgram::standardVertexSource(), alphaTestFragmentSource());

@@ -60,8 +60,6 @@ class ProgramState : public Ref {
 class ProgramCache {
  public:
   static constexpr const char* kPositionTextureColor = "position_texture_color";
-  // The texture alone: what the renderer draws untinted geometry with.
-  static constexpr const char* kPositionTexture = "position_texture";
   // Discards fragments whose alpha is at most u_alpha_value (stencils use it).
   static constexpr const char* kPositionTextureColorAlphaTest = "position_texture_color_alpha_test";
   static constexpr const char* kAlphaValueUniform = "u_alpha_value";

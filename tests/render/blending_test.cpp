@@ -88,46 +88,6 @@ TEST_F(BlendingTest, WhatReplacesThePixelsUnderItDrawsWithBlendingOff) {
   }
 }
 
-// Geometry whose every vertex is opaque white draws with the texture alone,
-// which costs less a fragment; any other colour in the batch tints it all.
-// The frame's last batch is the sprites'.
-TEST_F(BlendingTest, OnlyTintedBatchesCarryTheirColourToEachFragment) {
-  struct Case {
-    const char* what;
-    Color3B first, second;  // the two sprites' colours, one texture, one batch
-    bool untinted;
-    Color4B firstPixel, secondPixel;
-  };
-  constexpr Color3B white{255, 255, 255}, red{255, 0, 0};
-  constexpr Color4B grey{128, 128, 128, 255}, darkRed{128, 0, 0, 255};
-  const Case cases[] = {
-      {"both white", white, white, true, grey, grey},
-      {"one tinted", white, red, false, grey, darkRed},
-      {"both tinted", red, red, false, darkRed, darkRed},
-  };
-  ProgramCache& programs = ProgramCache::getInstance();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    freshScene();
-    RefPtr<Texture2D> texture = solidTexture({128, 128, 128, 255}, 8, 8);
-    for (const auto& [colour, x] : {std::pair{c.first, 0.f}, std::pair{c.second, 16.f}}) {
-      Sprite* sprite = Sprite::createWithTexture(texture.get());
-      sprite->setAnchorPoint({0, 0});
-      sprite->setPosition(x, 0);
-      sprite->setColor(colour);
-      scene()->addChild(sprite);
-    }
-    renderFrame();
-    GLint used = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
-    const char* expected =
-        c.untinted ? ProgramCache::kPositionTexture : ProgramCache::kPositionTextureColor;
-    EXPECT_EQ(GLuint(used), programs.getGLProgram(expected)->getProgram());
-    EXPECT_TRUE(near(pixel(4, 4), c.firstPixel));
-    EXPECT_TRUE(near(pixel(20, 4), c.secondPixel));
-  }
-}
-
 TEST_F(BlendingTest, OpacityAndColourMultiplyThePremultipliedTexel) {
   Sprite* sprite = addSolid({255, 255, 255, 255}, 0, 0);
   sprite->setColor({255, 0, 0});
