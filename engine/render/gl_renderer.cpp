@@ -132,7 +132,7 @@ void GLRenderer::settlePendingEnd() {
   applyScissor(scissor());
 }
 
-void GLRenderer::streamGeometry() {
+size_t GLRenderer::streamGeometry() {
   GLStateCache& gl = GLStateCache::getInstance();
   if (!vertexBuffer_) {
     GLuint names[2] = {0, 0};
@@ -141,21 +141,39 @@ void GLRenderer::streamGeometry() {
     indexBuffer_ = names[1];
   }
   if (gl.bindVertexStream(vertexBuffer_, indexBuffer_)) {
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     for (GLuint slot : {GLProgram::kPositionSlot, GLProgram::kTexCoordSlot, GLProgram::kColorSlot})
       glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
   }
-  // New storage each draw: GL need not wait for the draw that used the last.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)),
-               indices_.data(), GL_STREAM_DRAW);
+  const size_t base =
+      vertexStream_.write(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(Vertex));
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto at = [base](size_t member) { return reinterpret_cast<const void*>(base + member); };
+  glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                        at(offsetof(Vertex, position)));
+  glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, stride,
+                        at(offsetof(Vertex, u)));
+  glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        at(offsetof(Vertex, color)));
+  return indexStream_.write(GL_ELEMENT_ARRAY_BUFFER, indices_.data(),
+                            indices_.size() * sizeof(uint16_t));
+}
+
+size_t GLRenderer::StreamBuffer::write(uint32_t target, const void* data, size_t bytes) {
+  // Batches follow one another in storage that holds many; one that does not
+  // fit gets fresh storage and starts it again. So no draw rewrites bytes an
+  // earlier one may still be reading, and storage is made once in many draws.
+  constexpr size_t kStorageBytes = 512 * 1024;
+  if (used + bytes > capacity) {
+    capacity = std::max(kStorageBytes, bytes);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    used = 0;
+  }
+  const size_t offset = used;
+  glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+  // Vertices start on a whole vertex's worth of bytes and indices on two, so
+  // four keeps both aligned for any reader.
+  used += (bytes + 3) & ~size_t{3};
+  return offset;
 }
 
 void GLRenderer::execute() {
@@ -178,9 +196,9 @@ void GLRenderer::execute() {
       } else {
         gl.setBlendOff();
       }
-      streamGeometry();
+      const size_t indices = streamGeometry();
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
-                     nullptr);
+                     reinterpret_cast<const void*>(indices));
     }
   }
   vertices_.clear();

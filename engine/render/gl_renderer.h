@@ -132,8 +132,9 @@ class GLRenderer : public Renderer {
 
   void prepareBatch(Texture2D* texture, BlendFunc blend, ProgramState* state, size_t vertexCount);
   void execute();
-  // Sends the queued vertices and indices through the renderer's buffer objects.
-  void streamGeometry();
+  // Sends the queued vertices and indices through the renderer's buffer
+  // objects; the indices' byte offset there.
+  size_t streamGeometry();
   void bindTarget(const RenderTarget& target) const;
   // Executes the batch of a target popped with its batch left open.
   void settlePendingEnd();
@@ -150,6 +151,15 @@ class GLRenderer : public Renderer {
   RefPtr<Texture2D> white_;
   uint32_t vertexBuffer_ = 0;
   uint32_t indexBuffer_ = 0;
+  // Storage the batches stream into, one after another.
+  struct StreamBuffer {
+    size_t capacity = 0;
+    size_t used = 0;
+    // Copies `bytes` in, with fresh storage when they do not fit; their offset.
+    size_t write(uint32_t target, const void* data, size_t bytes);
+  };
+  StreamBuffer vertexStream_;
+  StreamBuffer indexStream_;
   uint32_t drawCalls_ = 0;
   uint32_t trianglesThisFrame_ = 0;
   uint64_t totalDrawCalls_ = 0;
