@@ -170,8 +170,7 @@ size_t GLRenderer::StreamBuffer::write(uint32_t target, const void* data, size_t
   }
   const size_t offset = used;
   glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
-  // Vertices start on a whole vertex's worth of bytes and indices on two, so
-  // four keeps both aligned for any reader.
+  // Each write starts on four bytes, as the vertices' floats need.
   used += (bytes + 3) & ~size_t{3};
   return offset;
 }
