@@ -1,7 +1,6 @@
 #include "engine/input/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/scene/draw_order.h"
 #include "engine/scene/node.h"
@@ -111,8 +110,7 @@ size_t EventDispatcher::listenerCount() const {
 
 std::vector<Node*> EventDispatcher::touchTargets() const {
   std::vector<Node*> targets;
-  if (!scene_) return targets;
-  for (Node* node : DrawOrder::list(*scene_)) {
+  for (Node* node : sceneInDrawOrder()) {
     auto it = byNode_.find(node);
     if (it == byNode_.end()) continue;
     const bool hears = std::any_of(it->second.begin(), it->second.end(), [&](const auto* listener) {
@@ -123,43 +121,38 @@ std::vector<Node*> EventDispatcher::touchTargets() const {
   return targets;
 }
 
+std::vector<Node*> EventDispatcher::sceneInDrawOrder() const {
+  return scene_ ? DrawOrder::list(*scene_) : std::vector<Node*>{};
+}
+
 bool EventDispatcher::isListening(const EventListener* listener) const {
   if (!listener->registered_ || !listener->enabled_) return false;
   return !listener->node_ || listener->node_->isRunning();
 }
 
-EventDispatcher::DrawRanks EventDispatcher::drawRanks() const {
-  DrawRanks ranks;
-  if (scene_)
-    for (Node* node : DrawOrder::list(*scene_)) ranks.emplace(node, ranks.size());
-  return ranks;
-}
-
-EventDispatcher::Listeners EventDispatcher::orderedListeners(EventListener::Kind kind,
-                                                             const DrawRanks& drawOrder) const {
+EventDispatcher::Listeners EventDispatcher::orderedListeners(
+    EventListener::Kind kind, const std::vector<Node*>& drawOrder) const {
   std::vector<EventListener*> early, late;
-  // Scene-graph listeners beside their node's place in draw order, looked up once each.
-  std::vector<std::pair<size_t, EventListener*>> graph;
   for (const auto& listener : listeners_) {
-    if (!listener || listener->kind() != kind) continue;
-    if (listener->node_) {
-      if (auto rank = drawOrder.find(listener->node_); rank != drawOrder.end())
-        graph.emplace_back(rank->second, listener.get());
-    } else {
-      (listener->fixedPriority_ < 0 ? early : late).push_back(listener.get());
-    }
+    if (!listener || listener->node_ || listener->kind() != kind) continue;
+    (listener->fixedPriority_ < 0 ? early : late).push_back(listener.get());
   }
   auto byPriority = [](const EventListener* a, const EventListener* b) {
     return a->getFixedPriority() < b->getFixedPriority();
   };
   std::stable_sort(early.begin(), early.end(), byPriority);
   std::stable_sort(late.begin(), late.end(), byPriority);
-  // Topmost first; listeners of one node keep the order they were added in.
-  std::stable_sort(graph.begin(), graph.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
   // Held, so a handler that removes a listener does not free it mid-event.
   Listeners ordered(early.begin(), early.end());
-  for (const auto& [rank, listener] : graph) ordered.emplace_back(listener);
+  // Topmost node first; listeners of one node keep the order they were added
+  // in. Walking the draw order needs no sort, whatever the listener count.
+  if (!byNode_.empty())
+    for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
+      auto heard = byNode_.find(*node);
+      if (heard == byNode_.end()) continue;
+      for (EventListener* listener : heard->second)
+        if (listener->kind() == kind) ordered.emplace_back(listener);
+    }
   ordered.insert(ordered.end(), late.begin(), late.end());
   return ordered;
 }
@@ -174,9 +167,9 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
   }
   // One walk of the tree orders both kinds of listener: handlers that change
   // the tree mid-event still hear this event in the order it started with.
-  const DrawRanks ranks = drawRanks();
-  const Listeners oneByOne = orderedListeners(EventListener::Kind::TouchOneByOne, ranks);
-  const Listeners allAtOnce = orderedListeners(EventListener::Kind::TouchAllAtOnce, ranks);
+  const std::vector<Node*> drawOrder = sceneInDrawOrder();
+  const Listeners oneByOne = orderedListeners(EventListener::Kind::TouchOneByOne, drawOrder);
+  const Listeners allAtOnce = orderedListeners(EventListener::Kind::TouchAllAtOnce, drawOrder);
   std::vector<Touch*> remaining = touches;
   dispatchOneByOne(phase, remaining, oneByOne);
   if (enabled_ && !remaining.empty()) dispatchAllAtOnce(phase, remaining, allAtOnce);
@@ -247,7 +240,7 @@ void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touc
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   if (!enabled_) return;
-  const Listeners listeners = orderedListeners(EventListener::Kind::Keyboard, drawRanks());
+  const Listeners listeners = orderedListeners(EventListener::Kind::Keyboard, sceneInDrawOrder());
   Event event;
   for (auto& base : listeners) {
     if (!enabled_ || !isListening(base.get())) continue;

@@ -54,11 +54,9 @@ class EventDispatcher {
   uint64_t touchesTaken() const { return touchesTaken_; }
 
  private:
-  // Each node of the scene by its place in draw order.
-  using DrawRanks = std::unordered_map<const Node*, size_t>;
   using Listeners = std::vector<RefPtr<EventListener>>;
-  DrawRanks drawRanks() const;
-  Listeners orderedListeners(EventListener::Kind kind, const DrawRanks& drawOrder) const;
+  std::vector<Node*> sceneInDrawOrder() const;
+  Listeners orderedListeners(EventListener::Kind kind, const std::vector<Node*>& drawOrder) const;
   bool isListening(const EventListener* listener) const;
   // Takes `listener` out of the index and its slot, and hands back the
   // dispatcher's reference, so the caller decides when it may be freed.

@@ -49,9 +49,11 @@ void DrawOrder::draw(Node& root, Renderer& renderer, const AffineTransform& pare
 std::vector<Node*> DrawOrder::list(Node& root) {
   std::vector<Node*> nodes;
   listInTreeOrder(root, nodes);
-  std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) {
+  auto byGlobalZ = [](const Node* a, const Node* b) {
     return a->getGlobalZOrder() < b->getGlobalZOrder();
-  });
+  };
+  // Most trees use no global z at all, and are in order already.
+  if (!liveOrders().empty()) std::stable_sort(nodes.begin(), nodes.end(), byGlobalZ);
   return nodes;
 }
 
