@@ -21,6 +21,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
+#include "frame_sampler.h"
 #include "geometry_recorder.h"
 #include "hand_batch.h"
 #include "play_harness.h"
@@ -287,9 +288,11 @@ SceneFigures measureScene(const play::CatalogScene& entry, int frames) {
   figures.launch = !entry.create;
   figures.memoryMeasured =
       measureMemory(entry, frames / 3, false, figures.peakKb, figures.textureKb);
+  // The threaded figure has no target: the quick run, which checks that each
+  // measurement works, leaves it out.
   size_t texturesThreaded = 0;
-  figures.threadedMeasured =
-      measureMemory(entry, frames / 3, true, figures.peakThreadedKb, texturesThreaded);
+  figures.threadedMeasured = !quickRun() && measureMemory(entry, frames / 3, true,
+                                                          figures.peakThreadedKb, texturesThreaded);
   return figures;
 }
 
