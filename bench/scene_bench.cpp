@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     engine::log::setMinimumLevel(engine::log::Level::Error);
     return bench::printMemoryOf(argv[1]);
   }
+  bench::keepTheHeapSteady();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Missing art and the like would drown the figures.

@@ -189,6 +189,14 @@ bool measureMemory(const play::CatalogScene& entry, int frames, bool threaded, s
 
 }  // namespace
 
+void keepTheHeapSteady() {
+  constexpr int kBytes = 256 << 20;
+  mallopt(M_TRIM_THRESHOLD, kBytes);
+  // Fixed, as setting the other ends its adjustment; large blocks then come
+  // from the heap too, as they would once it had adjusted.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 bool isMemoryRun(int argc, char** argv) {
   return argc == 2 && std::string(argv[1]).rfind(kMemoryFlag, 0) == 0;
 }

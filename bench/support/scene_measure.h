@@ -54,6 +54,13 @@ struct SceneFigures {
 // the game plays in which the scene stays the same, and its set-up is the launch.
 SceneFigures measureScene(const play::CatalogScene& scene, int frames);
 
+// The renderers timed side by side share one heap. Without this, whichever
+// draws first after another's frees gives pages back to the system and grows
+// the heap again, paying page faults that belong to none of them (Level11
+// read 0.96 or 1.11 against its hand batch by which scenes had run before it).
+// The memory processes keep the allocator as it is.
+void keepTheHeapSteady();
+
 // The memory is measured in a process of its own: this program started again
 // with one argument. True when this process is that one; then main hands the
 // argument to printMemoryOf, which prints the two memory figures and gives the
