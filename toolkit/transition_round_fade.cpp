@@ -5,6 +5,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/sprite.h"
 
 TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* scene) {
@@ -53,6 +54,13 @@ void TransitionRoundFade::onEnter() {
   mask->runAction(engine::Sequence::create(
       engine::ScaleTo::create(half, 1.0f), engine::CallFunc::create([this] { hideOutShowIn(); }),
       engine::ScaleTo::create(half, kOpenScale), engine::CallFunc::create([this] { finish(); })));
+}
+
+engine::Rect TransitionRoundFade::scenesShowIn(const engine::Rect& view) const {
+  const auto* mask = dynamic_cast<const engine::Sprite*>(getChildByTag(kMaskTag));
+  if (!mask || !mask->isVisible() || !engine::DrawOrder::passIsAtMost(mask->getGlobalZOrder()))
+    return view;
+  return mask->seeThroughIn(view);
 }
 
 void TransitionRoundFade::onExit() {

@@ -30,6 +30,10 @@ class TransitionRoundFade : public engine::TransitionScene {
 
   const engine::Color4B& getColor4B() const { return color_; }
 
+ protected:
+  // Only the mask's hole, while the mask covers the whole view over them.
+  engine::Rect scenesShowIn(const engine::Rect& view) const override;
+
  private:
   engine::Color4B color_{0, 0, 0, 0};
 };

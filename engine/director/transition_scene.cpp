@@ -2,6 +2,7 @@
 
 #include "engine/director/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/gl_renderer.h"
 
 namespace engine {
 
@@ -76,6 +77,21 @@ void TransitionScene::finish() {
 
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!isVisible()) return;
+  // Hidden pixels cost as much to fill as shown ones.
+  auto* gl = dynamic_cast<GLRenderer*>(&renderer);
+  const std::optional<Rect> view = renderer.visibleArea();
+  const std::optional<PixelBox> outer = gl ? gl->scissor() : std::nullopt;
+  const Rect shows = gl && view ? scenesShowIn(*view) : Rect();
+  const bool cut = gl && view && !(shows == *view);
+  if (cut) {
+    DrawnArea area;
+    if (!shows.isEmpty()) {
+      area.add(shows.origin);
+      area.add(Vec2(shows.maxX(), shows.maxY()));
+    }
+    const PixelBox box = gl->pixelsCovering(area);
+    gl->setScissor(outer ? outer->intersection(box) : box);
+  }
   if (isInSceneOnTop()) {
     outScene_->visit(renderer, parentToWorld);
     inScene_->visit(renderer, parentToWorld);
@@ -83,6 +99,7 @@ void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToW
     inScene_->visit(renderer, parentToWorld);
     outScene_->visit(renderer, parentToWorld);
   }
+  if (cut) gl->setScissor(outer);
   Scene::visit(renderer, parentToWorld);
 }
 

@@ -32,6 +32,9 @@ class TransitionScene : public Scene {
  protected:
   // Whether the incoming scene draws above the outgoing one.
   virtual bool isInSceneOnTop() const { return true; }
+  // The part of `view` (world space) where the two scenes may show; elsewhere
+  // what the transition draws over them hides them, so they are cut to it.
+  virtual Rect scenesShowIn(const Rect& view) const { return view; }
 
   float duration_ = 0;
   RefPtr<Scene> inScene_;

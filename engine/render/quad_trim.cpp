@@ -32,6 +32,22 @@ std::pair<float, float> spanInside(float start, float step, float low, float hig
   return {std::max(a, 0.0f), std::min(b, 1.0f)};
 }
 
+// The spans [s0, s1] x [t0, t1] of `quad` whose texture coordinates fall
+// inside `texels`, when its texture runs along its sides; none otherwise.
+std::optional<std::array<float, 4>> spansOfTexels(const Quad& quad, const TexCoordRect& texels) {
+  const float du_s = quad.br.u - quad.bl.u, dv_s = quad.br.v - quad.bl.v;
+  const float du_t = quad.tl.u - quad.bl.u, dv_t = quad.tl.v - quad.bl.v;
+  // One side runs along u and the other along v.
+  const bool upright = du_s != 0 && dv_s == 0 && du_t == 0 && dv_t != 0;
+  const bool turned = du_s == 0 && dv_s != 0 && du_t != 0 && dv_t == 0;
+  if (!upright && !turned) return std::nullopt;
+  const auto [s0, s1] = upright ? spanInside(quad.bl.u, du_s, texels.u0, texels.u1)
+                                : spanInside(quad.bl.v, dv_s, texels.v0, texels.v1);
+  const auto [t0, t1] = upright ? spanInside(quad.bl.v, dv_t, texels.v0, texels.v1)
+                                : spanInside(quad.bl.u, du_t, texels.u0, texels.u1);
+  return std::array<float, 4>{s0, s1, t0, t1};
+}
+
 }  // namespace
 
 Quad cutQuad(const Quad& q, float s0, float s1, float t0, float t1) {
@@ -43,19 +59,29 @@ bool trimQuadToTexels(const Quad& quad, const TexCoordRect& texels, Quad& trimme
   trimmed = quad;
   if (texels.whole()) return true;
   if (texels.empty()) return false;
-  const float du_s = quad.br.u - quad.bl.u, dv_s = quad.br.v - quad.bl.v;
-  const float du_t = quad.tl.u - quad.bl.u, dv_t = quad.tl.v - quad.bl.v;
-  // One side runs along u and the other along v; anything else is drawn whole.
-  const bool upright = du_s != 0 && dv_s == 0 && du_t == 0 && dv_t != 0;
-  const bool turned = du_s == 0 && dv_s != 0 && du_t != 0 && dv_t == 0;
-  if (!upright && !turned) return true;
-  const auto [s0, s1] = upright ? spanInside(quad.bl.u, du_s, texels.u0, texels.u1)
-                                : spanInside(quad.bl.v, dv_s, texels.v0, texels.v1);
-  const auto [t0, t1] = upright ? spanInside(quad.bl.v, dv_t, texels.v0, texels.v1)
-                                : spanInside(quad.bl.u, du_t, texels.u0, texels.u1);
+  // Any other quad is drawn whole.
+  const std::optional<std::array<float, 4>> spans = spansOfTexels(quad, texels);
+  if (!spans) return true;
+  const auto [s0, s1, t0, t1] = *spans;
   if (s0 >= s1 || t0 >= t1) return false;
   if (s0 > 0 || s1 < 1 || t0 > 0 || t1 < 1) trimmed = cutQuad(quad, s0, s1, t0, t1);
   return true;
+}
+
+size_t cutHoleOutOfQuad(const Quad& quad, const TexCoordRect& hole, std::array<Quad, 4>& parts) {
+  const std::optional<std::array<float, 4>> spans =
+      hole.empty() ? std::nullopt : spansOfTexels(quad, hole);
+  if (!spans || (*spans)[0] >= (*spans)[1] || (*spans)[2] >= (*spans)[3]) {
+    parts[0] = quad;
+    return 1;
+  }
+  const auto [s0, s1, t0, t1] = *spans;
+  size_t count = 0;
+  if (t0 > 0) parts[count++] = cutQuad(quad, 0, 1, 0, t0);
+  if (t1 < 1) parts[count++] = cutQuad(quad, 0, 1, t1, 1);
+  if (s0 > 0) parts[count++] = cutQuad(quad, 0, s0, t0, t1);
+  if (s1 < 1) parts[count++] = cutQuad(quad, s1, 1, t0, t1);
+  return count;
 }
 
 std::optional<TexCoordRect> texCoordsInside(const Quad& quad, const Rect& area) {

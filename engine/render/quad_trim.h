@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "engine/base/geometry.h"
@@ -24,6 +26,13 @@ Quad cutQuad(const Quad& quad, float s0, float s1, float t0, float t1);
 // quarter as may be). False when no part does. Any other quad comes back
 // whole, and so does one that lies inside `texels` already, unchanged.
 bool trimQuadToTexels(const Quad& quad, const TexCoordRect& texels, Quad& trimmed);
+
+// `quad` less the part whose texture coordinates fall inside `hole`, for a
+// quad as trimQuadToTexels takes: up to four quads written to `parts` (the
+// bands on either side of the hole along t, then the pieces on either side
+// of it along s), and their count. A hole that misses the quad, or any other
+// quad, leaves it whole.
+size_t cutHoleOutOfQuad(const Quad& quad, const TexCoordRect& hole, std::array<Quad, 4>& parts);
 
 // The texture coordinates an upright quad (sides along x and y) shows inside
 // `area`: empty when it lies wholly outside, none for any other quad.

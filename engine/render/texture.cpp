@@ -30,6 +30,8 @@ size_t gLiveTextureBytes = 0;
 
 void Texture2D::learn(const VisibleTexels& texels) {
   visible_ = texels.bounds;
+  seeThrough_ = texels.seeThrough;
+  clearBox_ = texels.clearBox;
   opaque_ = texels.opaque;
   visibleCells_ = texels.cells;
 }

@@ -60,6 +60,14 @@ class Texture2D : public Ref {
   // Whether every texel is fully opaque, found when a picture loads; never for
   // a render target, whose texels the GPU writes.
   bool isOpaque() const { return opaque_; }
+  // The part outside which every texel is opaque, grown by a texel as the
+  // visible part is; empty for an opaque picture, the whole texture for a
+  // render target. Drawn with a blend that hides what is under opaque texels,
+  // the rest of the texture hides whatever was drawn before it.
+  const TexCoordRect& getSeeThroughTexCoords() const { return seeThrough_; }
+  // A box inside which every texel is transparent, to 16 texels, so drawing
+  // may leave it out; empty when the picture has none, or is a render target.
+  const TexCoordRect& getClearBox() const { return clearBox_; }
   void setAntiAliasTexParameters();
   void setAliasTexParameters();
 
@@ -87,6 +95,8 @@ class Texture2D : public Ref {
   bool topDown_ = true;
   bool opaque_ = false;
   TexCoordRect visible_;
+  TexCoordRect seeThrough_;
+  TexCoordRect clearBox_{0, 0, 0, 0};
   // For pictures: where in them a texel may show.
   VisibleCells visibleCells_;
   std::string path_;

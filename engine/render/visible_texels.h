@@ -34,6 +34,13 @@ struct VisibleTexels {
   // linear filtering at its edge reads nothing beyond it; empty when the
   // whole picture is transparent.
   TexCoordRect bounds{0, 0, 0, 0};
+  // The part outside which every texel is opaque, grown by a texel the same
+  // way; empty when the whole picture is opaque.
+  TexCoordRect seeThrough{0, 0, 0, 0};
+  // The largest box of whole cells holding no visible texel, shrunk by a
+  // texel so that filtering inside it reads only transparent texels; empty
+  // when there is none.
+  TexCoordRect clearBox{0, 0, 0, 0};
   bool opaque = false;
   VisibleCells cells;
 };
@@ -51,6 +58,8 @@ class VisibleTexelScan {
   VisibleTexels finish() const;
 
  private:
+  TexCoordRect largestClearBox() const;
+
   int width_;
   int height_;
   int cellsWide_;
@@ -58,8 +67,9 @@ class VisibleTexelScan {
   int nextRow_ = 0;
   // One flag a cell: whether it holds a visible texel.
   std::vector<uint8_t> visible_;
+  // Bounds of the visible texels, then of those less than opaque.
   int left_, right_ = -1, top_, bottom_ = -1;
-  uint8_t leastAlpha_ = 255;
+  int clearLeft_, clearRight_ = -1, clearTop_, clearBottom_ = -1;
 };
 
 }  // namespace engine

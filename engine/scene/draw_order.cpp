@@ -61,6 +61,10 @@ bool DrawOrder::drawsNow(float globalZ) {
   return !gPass || *gPass == globalZ;
 }
 
+bool DrawOrder::passIsAtMost(float globalZ) {
+  return !gPass || *gPass <= globalZ;
+}
+
 DrawOrder::Unfiltered::Unfiltered() : saved_(gPass) {
   gPass = nullptr;
 }

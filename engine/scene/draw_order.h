@@ -24,6 +24,10 @@ class DrawOrder {
   // Whether a node of `globalZ` draws in the pass now being drawn (every node
   // does outside a pass).
   static bool drawsNow(float globalZ);
+  // Whether the pass now being drawn is of `globalZ` or a lower order, so that
+  // a node of `globalZ` later in the tree draws over all it draws (always so
+  // outside a pass, where every node draws in tree order).
+  static bool passIsAtMost(float globalZ);
   // While one lives, every node draws: a node's own helpers (a clip's stencil,
   // a render texture's picture) draw in whichever pass draws the node.
   class Unfiltered {

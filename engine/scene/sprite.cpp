@@ -235,6 +235,54 @@ bool Sprite::showsAnythingIn(const Quad& world, const std::optional<Rect>& area)
   return !part || (!part->empty() && texture_->mayShowTexelsIn(*part));
 }
 
+Rect Sprite::seeThroughIn(const Rect& area) const {
+  // Worked out for an upright picture, unturned in its atlas, at full opacity
+  // through the standard program; anything else may let all of `area` show.
+  if (!texture_ || rect_.isEmpty() || rotated_ || programState_ || !blend_.opaqueSourceReplaces() ||
+      getDisplayedOpacity() != 255)
+    return area;
+  const AffineTransform toWorld = getNodeToWorldTransform();
+  if (toWorld.b != 0 || toWorld.c != 0) return area;
+  const Vec2 corner = toWorld.apply(quad_.bl.position);
+  const Vec2 opposite = toWorld.apply(quad_.tr.position);
+  const float du = quad_.br.u - quad_.bl.u, dv = quad_.tl.v - quad_.bl.v;
+  if (du == 0 || dv == 0) return area;
+  const auto spans = [](float a, float b, float from, float to) {
+    return std::min(a, b) <= from && std::max(a, b) >= to;
+  };
+  if (!spans(corner.x, opposite.x, area.minX(), area.maxX()) ||
+      !spans(corner.y, opposite.y, area.minY(), area.maxY()))
+    return area;
+  // Along an upright quad u runs with x and v with y.
+  const TexCoordRect& clear = texture_->getSeeThroughTexCoords();
+  if (clear.empty()) return {};
+  const auto x = [&](float u) {
+    return corner.x + (u - quad_.bl.u) / du * (opposite.x - corner.x);
+  };
+  const auto y = [&](float v) {
+    return corner.y + (v - quad_.bl.v) / dv * (opposite.y - corner.y);
+  };
+  const float x0 = std::max(std::min(x(clear.u0), x(clear.u1)), area.minX());
+  const float x1 = std::min(std::max(x(clear.u0), x(clear.u1)), area.maxX());
+  const float y0 = std::max(std::min(y(clear.v0), y(clear.v1)), area.minY());
+  const float y1 = std::min(std::max(y(clear.v0), y(clear.v1)), area.maxY());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the picture's clear box covers a quarter or more of what `world`
+// shows in `area`: worth drawing it as the parts around the box.
+bool Sprite::clearsMuchOf(const Quad& world, const std::optional<Rect>& area) const {
+  const TexCoordRect& clear = texture_->getClearBox();
+  if (clear.empty() || !area) return false;
+  const std::optional<TexCoordRect> shown = texCoordsInside(world, *area);
+  if (!shown || shown->empty()) return false;
+  const float clearWide = std::min(clear.u1, shown->u1) - std::max(clear.u0, shown->u0);
+  const float clearHigh = std::min(clear.v1, shown->v1) - std::max(clear.v0, shown->v0);
+  if (clearWide <= 0 || clearHigh <= 0) return false;
+  return clearWide * clearHigh * 4 >= (shown->u1 - shown->u0) * (shown->v1 - shown->v0);
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (!texture_ || rect_.isEmpty()) return;
   Quad world = quad_;
@@ -246,8 +294,19 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (trimmable && !trimQuadToTexels(quad_, texture_->getVisibleTexCoords(), world)) return;
   for (Vertex* vertex : {&world.bl, &world.br, &world.tl, &world.tr})
     vertex->position = nodeToWorld.apply(vertex->position);
-  if (trimmable && !showsAnythingIn(world, renderer.visibleArea())) return;
-  renderer.drawQuads(texture_.get(), blend_, programState_.get(), &world, 1);
+  const std::optional<Rect> area = renderer.visibleArea();
+  if (trimmable && !showsAnythingIn(world, area)) return;
+  // A clear middle seen large (a mask's hole magnified past the screen) is
+  // left out: the parts around it are drawn instead.
+  if (!trimmable || !clearsMuchOf(world, area)) {
+    renderer.drawQuads(texture_.get(), blend_, programState_.get(), &world, 1);
+    return;
+  }
+  std::array<Quad, 4> parts;
+  const size_t count = cutHoleOutOfQuad(world, texture_->getClearBox(), parts);
+  for (size_t i = 0; i < count; ++i)
+    if (showsAnythingIn(parts[i], area))
+      renderer.drawQuads(texture_.get(), blend_, programState_.get(), &parts[i], 1);
 }
 
 }  // namespace engine

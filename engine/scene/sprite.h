@@ -67,6 +67,12 @@ class Sprite : public Node {
   ProgramState* getProgramState() const { return programState_.get(); }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  // The part of `area` (world space) where what was drawn before this sprite
+  // may still show once it has drawn: all of `area`, unless the sprite as it
+  // draws now covers the whole of it with a blend that keeps nothing under an
+  // opaque texel; then the part its picture's see-through texels land on
+  // (empty when none do).
+  Rect seeThroughIn(const Rect& area) const;
   // The quad in node space as drawn (tests and subclasses read it).
   const Quad& getQuad() const { return quad_; }
 
@@ -74,6 +80,7 @@ class Sprite : public Node {
   void updateColor() override;
   void updateQuad();
   bool showsAnythingIn(const Quad& world, const std::optional<Rect>& area) const;
+  bool clearsMuchOf(const Quad& world, const std::optional<Rect>& area) const;
 
   RefPtr<Texture2D> texture_;
   Rect rect_;

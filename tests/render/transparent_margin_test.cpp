@@ -3,6 +3,7 @@
 // part left out is exactly the transparent one: the frame looks the same.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "engine/render/program_state.h"
 #include "engine/render/quad_trim.h"
+#include "engine/render/visible_texels.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/layer_color.h"
 #include "render_test_support.h"
@@ -30,11 +32,26 @@ std::vector<uint8_t> picture(int width, int height, int x0, int y0, int x1, int 
   return rgba;
 }
 
+// An opaque 64 x 64 frame 4 texels wide around a clear middle.
+std::vector<uint8_t> ringPicture() {
+  std::vector<uint8_t> rgba = picture(64, 64, 0, 0, 64, 64);
+  for (int y = 4; y < 60; ++y)
+    for (int x = 4; x < 60; ++x) rgba[(size_t(y) * 64 + x) * 4 + 3] = 0;
+  return rgba;
+}
+
 void expectRect(const TexCoordRect& got, const TexCoordRect& want) {
   EXPECT_FLOAT_EQ(got.u0, want.u0);
   EXPECT_FLOAT_EQ(got.v0, want.v0);
   EXPECT_FLOAT_EQ(got.u1, want.u1);
   EXPECT_FLOAT_EQ(got.v1, want.v1);
+}
+
+void expectRect(const Rect& got, const Rect& want) {
+  EXPECT_NEAR(got.minX(), want.minX(), 1e-3);
+  EXPECT_NEAR(got.minY(), want.minY(), 1e-3);
+  EXPECT_NEAR(got.maxX(), want.maxX(), 1e-3);
+  EXPECT_NEAR(got.maxY(), want.maxY(), 1e-3);
 }
 
 // Pictures without a frame loop: the pool is drained after each test.
@@ -68,6 +85,65 @@ TEST_F(TexelBoundsTest, VisibleTexCoordsAreTheNonTransparentTexelsGrownByOne) {
   const std::vector<uint8_t> clear = picture(8, 4, 0, 0, 0, 0);
   RefPtr<Texture2D> nothing(Texture2D::createWithRGBA(clear.data(), 8, 4, false));
   EXPECT_TRUE(nothing->getVisibleTexCoords().empty());
+}
+
+TEST_F(TexelBoundsTest, TheClearBoxAndThePartThatIsNotOpaque) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> rgba;
+    int width, height;
+    TexCoordRect clearBox, seeThrough;
+  };
+  std::vector<uint8_t> faintMiddle = picture(64, 64, 0, 0, 64, 64);
+  faintMiddle[(size_t(32) * 64 + 32) * 4 + 3] = 254;
+  const Case cases[] = {
+      // Cells of 16 texels: only the middle two by two hold no texel of the
+      // frame; the box keeps a texel off their edge for filtering.
+      {"a ring",
+       ringPicture(),
+       64,
+       64,
+       {17 / 64.f, 17 / 64.f, 47 / 64.f, 47 / 64.f},
+       {3 / 64.f, 3 / 64.f, 61 / 64.f, 61 / 64.f}},
+      {"opaque", picture(64, 64, 0, 0, 64, 64), 64, 64, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {"one texel short of opaque",
+       faintMiddle,
+       64,
+       64,
+       {0, 0, 0, 0},
+       {31 / 64.f, 31 / 64.f, 34 / 64.f, 34 / 64.f}},
+      {"clear throughout",
+       picture(64, 32, 0, 0, 0, 0),
+       64,
+       32,
+       {1 / 64.f, 1 / 32.f, 63 / 64.f, 31 / 32.f},
+       {0, 0, 1, 1}},
+      {"a clear left half beside an opaque one",
+       picture(64, 32, 32, 0, 64, 32),
+       64,
+       32,
+       {1 / 64.f, 1 / 32.f, 31 / 64.f, 31 / 32.f},
+       {0, 0, 33 / 64.f, 1}},
+      {"smaller than a cell: no clear box",
+       picture(8, 4, 3, 1, 4, 2),
+       8,
+       4,
+       {0, 0, 0, 0},
+       {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RefPtr<Texture2D> texture(Texture2D::createWithRGBA(c.rgba.data(), c.width, c.height, false));
+    expectRect(texture->getClearBox(), c.clearBox);
+    expectRect(texture->getSeeThroughTexCoords(), c.seeThrough);
+    // Fed a few rows at a time, the scan learns the same.
+    VisibleTexelScan scan(c.width, c.height);
+    for (int row = 0; row < c.height; row += 7)
+      scan.addRows(&c.rgba[size_t(row) * c.width * 4], std::min(7, c.height - row));
+    const VisibleTexels banded = scan.finish();
+    expectRect(banded.clearBox, c.clearBox);
+    expectRect(banded.seeThrough, c.seeThrough);
+  }
 }
 
 Vertex corner(float x, float y, float u, float v) {
@@ -135,6 +211,31 @@ TEST(TrimQuadTest, WholeNothingAndSkewedQuads) {
   expectCorner(out.br, 100, 0, 1, 0.5f);
 }
 
+TEST(TrimQuadTest, CutsAHoleOutOfAQuad) {
+  std::array<Quad, 4> parts;
+  // v runs down: the hole's rows 0.2 to 0.6 lie 20 to 40 points up.
+  ASSERT_EQ(cutHoleOutOfQuad(kUpright, {0.2f, 0.2f, 0.8f, 0.6f}, parts), 4u);
+  expectCorner(parts[0].bl, 0, 0, 0, 1);
+  expectCorner(parts[0].tr, 100, 20, 1, 0.6f);
+  expectCorner(parts[1].bl, 0, 40, 0, 0.2f);
+  expectCorner(parts[1].tr, 100, 50, 1, 0);
+  expectCorner(parts[2].bl, 0, 20, 0, 0.6f);
+  expectCorner(parts[2].tr, 20, 40, 0.2f, 0.2f);
+  expectCorner(parts[3].bl, 80, 20, 0.8f, 0.6f);
+  expectCorner(parts[3].tr, 100, 40, 1, 0.2f);
+
+  ASSERT_EQ(cutHoleOutOfQuad(kUpright, {0, 0.2f, 0.8f, 1}, parts), 2u) << "a hole at a corner";
+  expectCorner(parts[0].bl, 0, 40, 0, 0.2f);
+  expectCorner(parts[1].bl, 80, 0, 0.8f, 1);
+  EXPECT_EQ(cutHoleOutOfQuad(kUpright, {0, 0, 1, 1}, parts), 0u) << "all hole";
+  ASSERT_EQ(cutHoleOutOfQuad(kUpright, {0, 0, 0, 0}, parts), 1u) << "no hole";
+  expectCorner(parts[0].tr, 100, 50, 1, 0);
+  const Quad skewed{corner(0, 0, 0, 1), corner(100, 0, 1, 0.5f), corner(0, 50, 0, 0),
+                    corner(100, 50, 1, 0)};
+  ASSERT_EQ(cutHoleOutOfQuad(skewed, {0.2f, 0.2f, 0.8f, 0.6f}, parts), 1u) << "not along its sides";
+  expectCorner(parts[0].br, 100, 0, 1, 0.5f);
+}
+
 class TransparentMarginTest : public RenderTest {
  protected:
   // A 40 x 30 picture whose opaque part is a 9 x 7 block off its centre.
@@ -145,12 +246,17 @@ class TransparentMarginTest : public RenderTest {
 
   // The frame with the sprite as `place` puts it, drawn as it is and drawn
   // whole (a program state of its own keeps every texel).
+  static Texture2D* ring() {
+    const std::vector<uint8_t> rgba = ringPicture();
+    return Texture2D::createWithRGBA(rgba.data(), 64, 64, false);
+  }
+
   std::pair<std::vector<uint8_t>, std::vector<uint8_t>> bothWays(
-      const std::function<void(Sprite*)>& place) {
+      const std::function<void(Sprite*)>& place, Texture2D* (*make)() = margined) {
     std::vector<uint8_t> frames[2];
     for (int whole = 0; whole < 2; ++whole) {
       freshScene();
-      Sprite* sprite = Sprite::createWithTexture(margined());
+      Sprite* sprite = Sprite::createWithTexture(make());
       place(sprite);
       if (whole)
         sprite->setProgramState(
@@ -168,9 +274,16 @@ TEST_F(TransparentMarginTest, LeavingTheMarginOutChangesNoPixel) {
     const char* what;
     std::function<void(Sprite*)> place;
     bool blockShows = true;
+    Texture2D* (*make)() = margined;
   };
   const Case cases[] = {
       {"as it is", [](Sprite* s) { s->setPosition(30, 30); }},
+      {"a ring grown so its clear middle fills much of the view, its frame at the view's edge",
+       [](Sprite* s) {
+         s->setPosition(60, 60);
+         s->setScale(2);
+       },
+       true, ring},
       {"shrunk",
        [](Sprite* s) {
          s->setPosition(31.3f, 28.6f);
@@ -204,7 +317,7 @@ TEST_F(TransparentMarginTest, LeavingTheMarginOutChangesNoPixel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto [trimmed, whole] = bothWays(c.place);
+    const auto [trimmed, whole] = bothWays(c.place, c.make);
     ASSERT_EQ(trimmed.size(), whole.size());
     size_t differing = 0, coloured = 0;
     for (size_t i = 0; i < whole.size(); i += 4) {
@@ -309,6 +422,88 @@ TEST_F(TransparentMarginTest, NothingIsDrawnOfWhatShowsNoTexelInTheView) {
     ViewedQuads view;
     sprite->visit(view, AffineTransform::identity());
     EXPECT_EQ(view.drawn, c.drawn ? 1 : 0);
+  }
+}
+
+// Keeps every quad it is handed.
+class ViewedQuadList : public ViewedQuads {
+ public:
+  void drawQuads(Texture2D*, BlendFunc, ProgramState*, const Quad* quads, size_t count) override {
+    all.insert(all.end(), quads, quads + count);
+  }
+  float area() const {
+    float sum = 0;
+    for (const Quad& q : all)
+      sum += (q.tr.position.x - q.bl.position.x) * (q.tr.position.y - q.bl.position.y);
+    return sum;
+  }
+  std::vector<Quad> all;
+};
+
+TEST_F(TransparentMarginTest, AClearMiddleSeenLargeIsLeftOut) {
+  RefPtr<Texture2D> picture(ring());
+  struct Case {
+    const char* what;
+    float scale;
+    size_t quads;
+    float area;  // of what is drawn, in points
+  };
+  // The ring centred on the 64 x 64 view; its clear box is texels 17 to 47.
+  const Case cases[] = {
+      {"its own size: the box is under a quarter of it", 1, 1, 64 * 64},
+      {"twice its size: its frame crosses the view, the box is left out", 2, 4,
+       64 * 64 * 4 - 60 * 60},
+      {"grown so far its clear middle fills the view", 20, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RefPtr<Sprite> sprite(Sprite::createWithTexture(picture.get()));
+    sprite->setPosition(32, 32);
+    sprite->setScale(c.scale);
+    ViewedQuadList drawn;
+    sprite->visit(drawn, AffineTransform::identity());
+    EXPECT_EQ(drawn.all.size(), c.quads);
+    EXPECT_NEAR(drawn.area(), c.area, 1);
+  }
+}
+
+TEST_F(TransparentMarginTest, WhereWhatIsUnderASpriteStillShows) {
+  RefPtr<Texture2D> ringTexture(ring());
+  const std::vector<uint8_t> solid = picture(64, 64, 0, 0, 64, 64);
+  RefPtr<Texture2D> opaque(Texture2D::createWithRGBA(solid.data(), 64, 64, false));
+  const Rect view(0, 0, 64, 64);
+  struct Case {
+    const char* what;
+    Texture2D* texture;
+    std::function<void(Sprite*)> change;
+    Rect shows;
+  };
+  const Rect all = view;
+  const Case cases[] = {
+      // Texels 3 to 61 are not all opaque, one texel grown for filtering.
+      {"a ring over the view", ringTexture.get(), [](Sprite*) {}, {3, 3, 58, 58}},
+      {"grown: its middle passes the view's edges", ringTexture.get(),
+       [](Sprite* s) { s->setScale(1.5f); }, all},
+      {"moved off the view's corner: the view's corner shows", ringTexture.get(),
+       [](Sprite* s) { s->setPosition(40, 40); }, all},
+      {"an opaque picture hides it all", opaque.get(), [](Sprite*) {}, {}},
+      {"mirrored", ringTexture.get(), [](Sprite* s) { s->setFlippedX(true); }, {3, 3, 58, 58}},
+      {"fading", opaque.get(), [](Sprite* s) { s->setOpacity(254); }, all},
+      {"added on", opaque.get(), [](Sprite* s) { s->setBlendFunc(BlendFunc::additive()); }, all},
+      {"turned", opaque.get(), [](Sprite* s) { s->setRotation(90); }, all},
+      {"through a program of its own", opaque.get(),
+       [](Sprite* s) {
+         s->setProgramState(
+             ProgramState::createWithProgramKey(ProgramCache::kPositionTextureColor));
+       },
+       all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RefPtr<Sprite> sprite(Sprite::createWithTexture(c.texture));
+    sprite->setPosition(32, 32);
+    c.change(sprite.get());
+    expectRect(sprite->seeThroughIn(view), c.shows);
   }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,27 +157,62 @@ TEST(IrisMaskImageTest, IsOpaqueButForAHoleThatOpensTheWholeScreenAtSeventeenTim
   EXPECT_LT(notOpaque, image.rgba.size() / 4 / 100) << "at its own size it covers nearly all";
 }
 
+// The same iris with its scenes drawn whole under the mask.
+class UncutRoundFade : public TransitionRoundFade {
+ public:
+  static UncutRoundFade* create(float duration, Scene* scene) {
+    auto* transition = new UncutRoundFade();
+    transition->initWithDuration(duration, scene);
+    transition->autorelease();
+    return transition;
+  }
+
+ protected:
+  engine::Rect scenesShowIn(const engine::Rect& view) const override { return view; }
+};
+
+// Notes the scissor box GL holds where it stands in the scene's drawing
+// (none: the test is off).
+class ScissorProbe : public engine::Node {
+ public:
+  static ScissorProbe* create() { return engine::createInitialized<ScissorProbe>(); }
+  void draw(engine::Renderer& renderer, const engine::AffineTransform&) override {
+    renderer.addCustomCommand([this] {
+      box.reset();
+      if (!glIsEnabled(GL_SCISSOR_TEST)) return;
+      box.emplace();
+      glGetIntegerv(GL_SCISSOR_BOX, box->data());
+    });
+  }
+  std::optional<std::array<GLint, 4>> box;
+};
+
 class RoundFadePictureTest : public engine::testing::RenderTest {
  protected:
   // Red running, the iris under way to blue in the game's design size.
-  void startIris(const engine::Color3B& colour) {
+  void startIris(const engine::Color3B& colour, bool cut = true) {
     view()->setDesignResolutionSize({768, 1024}, engine::ResolutionPolicy::ExactFit);
     engine::Director::getInstance()->replaceScene(red());
     renderFrame();
     Scene* blue = Scene::create();
     blue->addChild(engine::LayerColor::create({0, 0, 255, 255}));
-    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, blue, colour));
+    engine::Director::getInstance()->replaceScene(
+        cut ? TransitionRoundFade::create(1.0f, blue, colour)
+            : static_cast<engine::TransitionScene*>(UncutRoundFade::create(1.0f, blue)));
     renderFrame();
   }
-  static Scene* red() {
+  Scene* red() {
     Scene* scene = Scene::create();
     scene->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+    probe_ = ScissorProbe::create();
+    scene->addChild(probe_.get());
     return scene;
   }
   std::vector<uint8_t> frames(int count) {
     for (int i = 0; i < count; ++i) renderFrame();
     return view()->readPixels();
   }
+  RefPtr<ScissorProbe> probe_;
 };
 
 TEST_F(RoundFadePictureTest, ClosesOnTheOldSceneAndOpensOnTheNewOne) {
@@ -189,6 +228,37 @@ TEST_F(RoundFadePictureTest, ClosesOnTheOldSceneAndOpensOnTheNewOne) {
   frames(29);
   EXPECT_TRUE(engine::testing::near(pixel(0, 0), blue));
   EXPECT_TRUE(engine::testing::near(pixel(63, 63), blue));
+}
+
+TEST_F(RoundFadePictureTest, TheScenesAreCutToTheHoleAndLookTheSame) {
+  std::vector<std::vector<uint8_t>> seen[2];
+  std::vector<std::optional<std::array<GLint, 4>>> boxes;
+  for (const bool cut : {true, false}) {
+    startIris(engine::Color3B::black(), cut);
+    // The old scene's half: open past the screen at first, nearly closed last.
+    for (int frame = 1; frame < 30; frame += 4) {
+      seen[cut].push_back(frames(4));
+      if (cut) boxes.push_back(probe_->box);
+    }
+    engine::Director::resetInstance();
+    freshScene();
+  }
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  for (size_t i = 0; i < seen[0].size(); ++i) {
+    SCOPED_TRACE(i);
+    size_t differing = 0;
+    for (size_t k = 0; k < seen[0][i].size(); ++k)
+      if (std::abs(int(seen[0][i][k]) - int(seen[1][i][k])) > 1) ++differing;
+    EXPECT_EQ(differing, 0u);
+  }
+  EXPECT_FALSE(boxes.front()) << "the hole still reaches past the screen";
+  ASSERT_TRUE(boxes.back()) << "nearly closed";
+  // The hole, 80 texels across at about twice its size: about 11 of 64 pixels.
+  const std::array<GLint, 4> box = *boxes.back();
+  EXPECT_GT(box[2], 4);
+  EXPECT_LT(box[2], 24);
+  EXPECT_NEAR(box[0] + box[2] / 2.0, 32, 1) << "about the centre";
+  EXPECT_NEAR(box[1] + box[3] / 2.0, 32, 1);
 }
 
 TEST_F(RoundFadePictureTest, TheColourChangesNothingOnScreen) {
