@@ -7,6 +7,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/asset_lookup.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/image_rows.h"
 #include "engine/render/placeholder.h"
@@ -24,7 +25,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
-  if (Texture2D* cached = getTextureForKey(name)) return cached;
+  // One cached before any GL context was current has no storage to draw
+  // from; once there is a context it is loaded again.
+  Texture2D* cached = getTextureForKey(name);
+  if (cached && (cached->getName() || !GLContext::hasCurrent())) return cached;
   ++gLoads;
   const std::string path = findAsset(name);
   Texture2D* texture = nullptr;

@@ -1,3 +1,4 @@
+#include <EGL/egl.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/image_rows.h"
 #include "engine/render/placeholder.h"
@@ -141,6 +143,21 @@ TEST_F(TextureTest, CacheSharesByNameAndPurgesKeepLiveTextures) {
   cache.addImage("a.png");
   cache.removeTextureForKey("a.png");
   EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+}
+
+TEST_F(TextureTest, APictureCachedBeforeAnyContextLoadsAgainOnceOneIsCurrent) {
+  writePng("early.png", 2, 2, std::vector<uint8_t>(16, 255));
+  TextureCache& cache = TextureCache::getInstance();
+  // As in logic code run before drawing starts: no GL storage can be made.
+  eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  ASSERT_FALSE(GLContext::hasCurrent());
+  RefPtr<Texture2D> early(cache.addImage("early.png"));
+  EXPECT_EQ(early->getName(), 0u);
+  EXPECT_EQ(cache.addImage("early.png"), early.get()) << "still none to load it into";
+  ASSERT_TRUE(GLContext::makeHeadlessCurrent());
+  Texture2D* later = cache.addImage("early.png");
+  EXPECT_NE(later->getName(), 0u) << "it would draw black without storage";
+  EXPECT_EQ(cache.addImage("early.png"), later);
 }
 
 TEST_F(TextureTest, LiveBytesCountTheStorageOfTexturesAliveInGL) {
