@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ class AudioTest : public ::testing::Test {
     assetDir_ = pattern;
     if (const char* old = std::getenv("BRINDLEMOOR_ASSETS")) oldAssets_ = old;
     setenv("BRINDLEMOOR_ASSETS", assetDir_.c_str(), 1);
+    // Read again: a test program run whole keeps one file lookup across tests.
+    FileUtils::resetInstance();
     log::setSink([this](log::Level level, const std::string& tag, const std::string& message) {
       lines_.push_back({level, tag, message});
     });
@@ -64,6 +67,7 @@ class AudioTest : public ::testing::Test {
     } else {
       unsetenv("BRINDLEMOOR_ASSETS");
     }
+    FileUtils::resetInstance();
     std::error_code ignored;
     std::filesystem::remove_all(assetDir_, ignored);
   }
