@@ -243,29 +243,26 @@ Rect Sprite::seeThroughIn(const Rect& area) const {
     return area;
   const AffineTransform toWorld = getNodeToWorldTransform();
   if (toWorld.b != 0 || toWorld.c != 0) return area;
-  const Vec2 corner = toWorld.apply(quad_.bl.position);
-  const Vec2 opposite = toWorld.apply(quad_.tr.position);
-  const float du = quad_.br.u - quad_.bl.u, dv = quad_.tl.v - quad_.bl.v;
-  if (du == 0 || dv == 0) return area;
-  const auto spans = [](float a, float b, float from, float to) {
-    return std::min(a, b) <= from && std::max(a, b) >= to;
+  Quad world = quad_;
+  for (Vertex* vertex : {&world.bl, &world.br, &world.tl, &world.tr})
+    vertex->position = toWorld.apply(vertex->position);
+  // The box a quad's corners span.
+  const auto bounds = [](const Quad& quad) {
+    const auto [left, right] = std::minmax(
+        {quad.bl.position.x, quad.br.position.x, quad.tl.position.x, quad.tr.position.x});
+    const auto [bottom, top] = std::minmax(
+        {quad.bl.position.y, quad.br.position.y, quad.tl.position.y, quad.tr.position.y});
+    return Rect(left, bottom, right - left, top - bottom);
   };
-  if (!spans(corner.x, opposite.x, area.minX(), area.maxX()) ||
-      !spans(corner.y, opposite.y, area.minY(), area.maxY()))
+  const Rect covered = bounds(world);
+  if (covered.minX() > area.minX() || covered.maxX() < area.maxX() ||
+      covered.minY() > area.minY() || covered.maxY() < area.maxY())
     return area;
-  // Along an upright quad u runs with x and v with y.
-  const TexCoordRect& clear = texture_->getSeeThroughTexCoords();
-  if (clear.empty()) return {};
-  const auto x = [&](float u) {
-    return corner.x + (u - quad_.bl.u) / du * (opposite.x - corner.x);
-  };
-  const auto y = [&](float v) {
-    return corner.y + (v - quad_.bl.v) / dv * (opposite.y - corner.y);
-  };
-  const float x0 = std::max(std::min(x(clear.u0), x(clear.u1)), area.minX());
-  const float x1 = std::min(std::max(x(clear.u0), x(clear.u1)), area.maxX());
-  const float y0 = std::max(std::min(y(clear.v0), y(clear.v1)), area.minY());
-  const float y1 = std::min(std::max(y(clear.v0), y(clear.v1)), area.maxY());
+  Quad clear;
+  if (!trimQuadToTexels(world, texture_->getSeeThroughTexCoords(), clear)) return {};
+  const Rect shows = bounds(clear);
+  const float x0 = std::max(shows.minX(), area.minX()), x1 = std::min(shows.maxX(), area.maxX());
+  const float y0 = std::max(shows.minY(), area.minY()), y1 = std::min(shows.maxY(), area.maxY());
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
 }
